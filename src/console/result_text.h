@@ -1,0 +1,17 @@
+#pragma once
+// The second history row of a console line, shared by the Immediate window and corvane-calc.
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+struct LineOutcome {
+  std::string text;  // the line as read (first 999 characters); empty for a blank line
+  bool ok = false;
+  double value = 0;
+};
+
+// Empty for a blank line, "  %f" for a finite value, "  NaN" otherwise, " Error" on failure.
+std::string ResultText(const LineOutcome& outcome);
+
+}  // namespace corvane

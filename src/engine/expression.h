@@ -1,0 +1,37 @@
+#pragma once
+// An expression compiled once and evaluated many times against its context.
+#include <string>
+#include <vector>
+
+#include "engine/eval_context.h"
+#include "engine/token.h"
+
+namespace corvane {
+
+constexpr int kMaxTokens = 1024;      // lexer capacity, End included
+constexpr int kValueStackSize = 1024;
+
+class Expression {
+ public:
+  explicit Expression(EvalContext& context);
+
+  EvalContext& context() const { return *context_; }
+  double result() const { return result_; }
+  const std::vector<Token>& tokens() const { return tokens_; }
+  const std::vector<Token>& postfix() const { return postfix_; }
+
+  void clear();
+  bool compile(std::string text);
+  bool evaluate();
+
+ private:
+  bool tokenize(const std::string& text);
+  bool toPostfix();
+
+  EvalContext* context_;
+  double result_ = 0;
+  std::vector<Token> tokens_;
+  std::vector<Token> postfix_;
+};
+
+}  // namespace corvane

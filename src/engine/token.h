@@ -1,0 +1,33 @@
+#pragma once
+// Tokens of the expression language: what the lexer produces and the compiler reorders.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+enum class TokenKind : std::uint32_t { None = 0, Name = 1, Operator = 2, Number = 3, Function = 4, End = 5 };
+
+enum class OpCode : std::uint32_t {
+  Power = 0, UnaryPlus, UnaryMinus, Multiply, Divide, Add, Subtract,
+  LeftParen, RightParen, Comma, Assign, Unknown
+};
+
+OpCode opCodeOf(std::string_view text);
+
+struct Symbol;
+
+struct Token {
+  TokenKind kind = TokenKind::None;
+  std::string text;
+  OpCode op = OpCode::Unknown;  // meaningful for Operator only
+  double value = 0;             // meaningful for Number only
+
+  // Stores kind and text, then derives op (Operator) or value (Number).
+  void set(TokenKind newKind, std::string_view newText);
+};
+
+// 0 for End, 7 for Function, the operator table for Operator, -1 otherwise.
+int precedence(const Token& token);
+
+}  // namespace corvane

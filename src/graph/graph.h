@@ -1,0 +1,87 @@
+#pragma once
+// The graph state shared by the plotters, the axes, the scale bars and zoom/drag, with the
+// operations that change the ranges and redraw. The Windows layer implements GraphHost.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "graph/canvas.h"
+#include "graph/graph_options.h"
+
+namespace corvane {
+
+// Panel field ids that mirror the ranges.
+enum RangeField : int { FieldXMin = 1022, FieldXMax = 1026, FieldYMin = 1021, FieldYMax = 1025,
+                        FieldTStart = 1037, FieldTStop = 1038 };
+
+class GraphHost {
+ public:
+  virtual ~GraphHost() = default;
+  virtual void trace(const char* line) = 0;                 // a trace line without its newline
+  virtual void setFieldNumber(int fieldId, double value) = 0;
+  virtual void showGraph() = 0;                             // copy the canvas to the screen
+  virtual void repaintScales() = 0;
+  virtual void captureMouse() = 0;                          // for the graph control
+  virtual void releaseMouseIfCaptured() = 0;
+};
+
+// A host that ignores everything: for headless rendering.
+class NullGraphHost : public GraphHost {
+ public:
+  void trace(const char*) override {}
+  void setFieldNumber(int, double) override {}
+  void showGraph() override {}
+  void repaintScales() override {}
+  void captureMouse() override {}
+  void releaseMouseIfCaptured() override {}
+};
+
+class Graph {
+ public:
+  Graph(Canvas& canvas, GraphHost& host);
+
+  Canvas& canvas() { return canvas_; }
+  const Canvas& canvas() const { return canvas_; }
+
+  // State, with the start values the program has before any user action.
+  double xMin = -10, xMax = 10, yMin = -10, yMax = 10;
+  double tStart = -10, tStop = 10;
+  double zoomFactor = 1.5;
+  std::int32_t graphMode = Rectangular;
+  std::array<Pixel, kEquationSlots> graphColors = GraphOptions{}.graphColors;
+  Pixel backColor = GraphOptions{}.backColor;
+  Pixel axisColor = GraphOptions{}.axisColor;
+  bool showAxes = true;
+  std::array<std::string, kEquationSlots> equationTexts;
+  bool dragging = false;
+  std::int32_t dragX = 0, dragY = 0;
+
+  // Accepts only xMax > xMin and yMax > yMin (so NaN is refused); writes the four fields.
+  bool SetRange(double newXMin, double newXMax, double newYMin, double newYMax, bool redraw);
+  bool SetStep(double newTStart, double newTStop, bool redraw);
+
+  double ColumnToX(std::int32_t column) const;
+  std::int32_t XToColumn(double x) const;
+  std::int32_t YToRow(double y) const;
+
+  void Replot();
+  void PlotRectangular(const std::string& text, Pixel color);
+  void PlotParametric(const std::string& xText, const std::string& yText, Pixel color);
+  void PlotPolar(const std::string& rText, Pixel color);
+
+  bool Zoom(double factor);
+  void ZoomIn();
+  void ZoomOut();
+  void BeginDrag(std::int32_t x, std::int32_t y);
+  void Drag(std::int32_t x, std::int32_t y);
+  void EndDrag(std::int32_t x, std::int32_t y);
+
+  // Replot + showGraph + repaintScales.
+  void Redraw();
+
+ private:
+  Canvas& canvas_;
+  GraphHost& host_;
+};
+
+}  // namespace corvane

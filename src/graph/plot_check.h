@@ -1,0 +1,34 @@
+#pragma once
+// The checks of the plot command, shared by the program and the headless renderer.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "graph/graph_options.h"
+
+namespace corvane {
+
+struct UserMessage {
+  std::string text;
+  std::string caption;  // every message here carries the warning icon
+};
+
+inline const char* const kInvalidRange = "Invalid range";
+inline const char* const kPairsMessage = "Parametric equations must be in pairs";
+inline const char* const kUnableToEvaluate = "Unable to evaluate the expression ";
+inline const char* const kErrorCaption = "Error";
+inline const char* const kExpressionErrorCaption = "Error in expression";
+
+// "x" in the rectangular mode, "t" in the parametric and polar modes, none otherwise.
+const char* ModeVariable(std::int32_t mode);
+
+// Compiles and evaluates text once with the mode's variable set to value, in a fresh context.
+bool TestEquation(std::int32_t mode, const std::string& text, double value, double& result);
+
+// Blanks every blank text, then tests the others in slot order and the parametric pairs.
+// Returns the message to show for the first failure, or nothing when all texts are accepted.
+std::optional<UserMessage> CheckEquations(std::int32_t mode,
+                                          std::array<std::string, kEquationSlots>& texts);
+
+}  // namespace corvane

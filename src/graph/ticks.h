@@ -1,0 +1,27 @@
+#pragma once
+// Tick spacing and the tick walks of the two scale bars.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+class Graph;
+
+constexpr int kMinTickDistance = 60;
+constexpr int kScaleEndMargin = 30;
+constexpr int kTickLength = 3;
+
+double TickSpacing(std::int32_t pixels, double range, std::int32_t minimum, std::int32_t& decimals);
+
+struct ScaleTick {
+  double value;
+  std::int32_t pixel;   // column (horizontal bar) or row (vertical bar)
+  std::string label;    // "%.*f" of value, complete whatever its size
+};
+
+// Every tick the bar draws, in drawing order. Always ends.
+std::vector<ScaleTick> HorzScaleTicks(const Graph& graph);
+std::vector<ScaleTick> VertScaleTicks(const Graph& graph);
+
+}  // namespace corvane
