@@ -1,0 +1,28 @@
+#pragma once
+// Names of the stored preferences and of the key that holds them.
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+inline constexpr const char* kGraphModeValue = "Graph_Mode";
+inline constexpr const char* kBackColorValue = "Back_Color";
+inline constexpr const char* kAxisColorValue = "Axis_Color";
+inline constexpr const char* kShowAxesValue = "Show_Axes";
+inline constexpr const char* kShowImmediateValue = "Show_Imm";
+inline constexpr const char* kMainWindowPlacement = "Main_Window_Dim";
+inline constexpr const char* kImmediateWindowPlacement = "Imm_Window_Dim";
+
+// "Graph_Color_1" to "Graph_Color_8" for graph 1 to 8.
+std::string GraphColorValueName(int graphNumber);
+
+enum class PlacementPart { Left, Top, Width, Height };
+
+// The base name of a placement followed by "_x", "_y", "_dx" or "_dy".
+std::string PlacementValueName(std::string_view baseName, PlacementPart part);
+
+// Software\<company>\<product>\<major version>.x
+std::string PreferencesKeyPath(std::string_view company, std::string_view productName,
+                               std::string_view majorVersion);
+
+}  // namespace corvane

@@ -1,0 +1,26 @@
+#include "settings/preference_names.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane {
+namespace {
+
+TEST(PreferenceNames, GraphColorsAreNumberedFromOne) {
+  EXPECT_EQ(GraphColorValueName(1), "Graph_Color_1");
+  EXPECT_EQ(GraphColorValueName(8), "Graph_Color_8");
+}
+
+TEST(PreferenceNames, PlacementNamesAppendTheSuffix) {
+  EXPECT_EQ(PlacementValueName(kMainWindowPlacement, PlacementPart::Left), "Main_Window_Dim_x");
+  EXPECT_EQ(PlacementValueName(kMainWindowPlacement, PlacementPart::Top), "Main_Window_Dim_y");
+  EXPECT_EQ(PlacementValueName(kImmediateWindowPlacement, PlacementPart::Width), "Imm_Window_Dim_dx");
+  EXPECT_EQ(PlacementValueName(kImmediateWindowPlacement, PlacementPart::Height), "Imm_Window_Dim_dy");
+}
+
+TEST(PreferenceNames, KeyPathJoinsCompanyProductAndMajorVersion) {
+  EXPECT_EQ(PreferencesKeyPath("Ostrelin", "Corvane", "1"), "Software\\Ostrelin\\Corvane\\1.x");
+  EXPECT_EQ(PreferencesKeyPath("", "", ""), "Software\\\\\\.x");
+}
+
+}  // namespace
+}  // namespace corvane
