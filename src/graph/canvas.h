@@ -7,12 +7,17 @@
 
 namespace corvane {
 
+// Largest side a canvas takes: window coordinates are signed 16-bit. Larger or non-positive sizes
+// leave the canvas without pixels.
+constexpr int kMaxCanvasSide = 32767;
+
 // Where a canvas keeps its pixels. The Windows layer supplies a DIB section; the default keeps
 // them on the heap.
 class PixelMemory {
  public:
   virtual ~PixelMemory() = default;
   // Releases any previous memory, then provides width*height pixels; null on failure.
+  // Called only with 1..kMaxCanvasSide for both sides.
   virtual Pixel* allocate(int width, int height) = 0;
 };
 

@@ -7,16 +7,23 @@ namespace corvane {
 class LineStepper {
  public:
   void start(int x0, int y0, int x1, int y1);
+  // Right after start: narrows the walk to its points inside [0, width) x [0, height), so that
+  // next reports exactly those points of the full walk, in the same order, without stepping
+  // through the outside ones. False (and nothing left to report) when no point is inside.
+  // Exact while minor length x major length stays below 2^61, which rows within a few canvas
+  // heights (canvas sides up to kMaxCanvasSide) always give.
+  bool clip(int width, int height);
   // Reports the current point and advances; false for the end point and after it (then nothing
   // is reported). Callers draw every point reported while true, then the last one once more.
   bool next(int& x, int& y);
 
  private:
+  // 64-bit so that ends anywhere in the 32-bit range cannot overflow the lengths.
   bool active_ = false;
-  int majorLength_ = 0, minorLength_ = 0;
-  int straightStep_ = 0, diagonalStep_ = 0, error_ = 0;
+  std::int64_t majorLength_ = 0, minorLength_ = 0;
+  std::int64_t straightStep_ = 0, diagonalStep_ = 0, error_ = 0;
   std::uint8_t octant_ = 0;
-  int a_ = 0, b_ = 0, a1_ = 0;
+  std::int64_t a_ = 0, b_ = 0, a1_ = 0;
   bool minorIncreases_ = true;
 };
 

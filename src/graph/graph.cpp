@@ -1,0 +1,70 @@
+#include "graph/graph.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace corvane {
+
+namespace {
+
+// Truncates a finite value toward zero, saturating at the 32-bit limits.
+std::int32_t Saturate(double value) {
+  if (value >= 2147483648.0) return std::numeric_limits<std::int32_t>::max();
+  if (value <= -2147483649.0) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(value);
+}
+
+// Truncation toward zero; a value that is not finite gives 0.
+std::int32_t Truncate(double value) {
+  if (!std::isfinite(value)) return 0;
+  return Saturate(value);
+}
+
+}  // namespace
+
+Graph::Graph(Canvas& canvas, GraphHost& host) : canvas_(canvas), host_(host) {}
+
+bool Graph::SetRange(double newXMin, double newXMax, double newYMin, double newYMax, bool redraw) {
+  if (!(newYMax > newYMin) || !(newXMax > newXMin)) return false;
+  xMin = newXMin;
+  xMax = newXMax;
+  yMin = newYMin;
+  yMax = newYMax;
+  host_.setFieldNumber(FieldXMin, xMin);
+  host_.setFieldNumber(FieldXMax, xMax);
+  host_.setFieldNumber(FieldYMin, yMin);
+  host_.setFieldNumber(FieldYMax, yMax);
+  if (redraw) Redraw();
+  return true;
+}
+
+bool Graph::SetStep(double newTStart, double newTStop, bool redraw) {
+  tStart = newTStart;
+  tStop = newTStop;
+  host_.setFieldNumber(FieldTStart, tStart);
+  host_.setFieldNumber(FieldTStop, tStop);
+  if (redraw) Redraw();
+  return true;
+}
+
+double Graph::ColumnToX(std::int32_t column) const {
+  return xMin + ((xMax - xMin) * column) / canvas_.width();
+}
+
+std::int32_t Graph::XToColumn(double x) const {
+  return Truncate(canvas_.width() * ((x - xMin) / (xMax - xMin)) + 0.5);
+}
+
+std::int32_t Graph::YToRow(double y) const {
+  const std::int32_t fromBottom = Truncate(canvas_.height() * ((y - yMin) / (yMax - yMin)) + 0.5);
+  return Saturate(double(canvas_.height()) - fromBottom);
+}
+
+void Graph::Redraw() {
+  Replot();
+  host_.showGraph();
+  host_.repaintScales();
+}
+
+}  // namespace corvane

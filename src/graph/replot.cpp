@@ -1,0 +1,40 @@
+#include "graph/graph.h"
+
+#include <algorithm>
+
+namespace corvane {
+
+void Graph::Replot() {
+  host_.trace("Replot");
+  if (!canvas_.hasPixels()) return;
+  canvas_.fill(backColor);
+  if (showAxes) {
+    const std::int32_t row = YToRow(0);
+    const std::int32_t column = XToColumn(0);
+    const int width = canvas_.width(), height = canvas_.height();
+    if (row >= 0 && row < height) std::fill_n(canvas_.pixels() + row * width, width, axisColor);
+    if (column >= 0 && column < width) {
+      for (int y = 0; y < height; ++y) canvas_.pixels()[y * width + column] = axisColor;
+    }
+  }
+  switch (graphMode) {
+    case Parametric:
+      for (int pair = 0; pair < kEquationSlots / 2; ++pair) {
+        const std::string& xText = equationTexts[2 * pair];
+        if (!xText.empty()) PlotParametric(xText, equationTexts[2 * pair + 1], graphColors[pair]);
+      }
+      break;
+    case Polar:
+      for (int slot = 0; slot < kEquationSlots; ++slot) {
+        if (!equationTexts[slot].empty()) PlotPolar(equationTexts[slot], graphColors[slot]);
+      }
+      break;
+    default:
+      for (int slot = 0; slot < kEquationSlots; ++slot) {
+        if (!equationTexts[slot].empty()) PlotRectangular(equationTexts[slot], graphColors[slot]);
+      }
+      break;
+  }
+}
+
+}  // namespace corvane

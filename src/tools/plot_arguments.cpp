@@ -1,0 +1,130 @@
+#include "tools/plot_arguments.h"
+
+#include <cctype>
+#include <charconv>
+#include <string_view>
+
+#include "engine/number_text.h"
+#include "graph/canvas.h"
+
+namespace corvane {
+
+const char* const kPlotUsage =
+    "usage: corvane-plot [--mode rect|param|polar] [--x MIN:MAX] [--y MIN:MAX] [--t START:STOP]\n"
+    "                    [--size WxH] [--no-axes] [--color N=RRGGBB]... [--back RRGGBB]\n"
+    "                    [--axis RRGGBB] --eq TEXT... -o FILE\n"
+    "Draws up to eight equations (one --eq each, in slot order; parametric: x1 y1 x2 y2 ...)\n"
+    "as the graph would show them and writes the picture as a 24-bit BMP file.\n";
+
+namespace {
+
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// A whole decimal number as the panel fields read it: sign, digits with at most one point,
+// optional exponent.
+bool IsDecimal(std::string_view text) {
+  std::size_t i = 0;
+  auto digits = [&] {
+    const std::size_t first = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    return i - first;
+  };
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t mantissa = digits();
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return false;
+  if (i < text.size() && std::string_view("eEdD").find(text[i]) != std::string_view::npos) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (digits() == 0) return false;
+  }
+  return i == text.size();
+}
+
+bool ParsePair(std::string_view text, double& low, double& high) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos) return false;
+  const std::string_view first = text.substr(0, colon), second = text.substr(colon + 1);
+  if (!IsDecimal(first) || !IsDecimal(second)) return false;
+  low = ParseDecimal(first);
+  high = ParseDecimal(second);
+  return true;
+}
+
+bool ParseWhole(std::string_view text, int base, int& value) {
+  if (text.empty() || text.front() == '+' || text.front() == '-') return false;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseSide(std::string_view text, int& side) {
+  return ParseWhole(text, 10, side) && side >= 1 && side <= kMaxCanvasSide;
+}
+
+bool ParseSize(std::string_view text, int& width, int& height) {
+  const std::size_t cross = text.find('x');
+  return cross != std::string_view::npos && ParseSide(text.substr(0, cross), width) &&
+         ParseSide(text.substr(cross + 1), height);
+}
+
+bool ParseColor(std::string_view text, Pixel& color) {
+  int value = 0;
+  if (text.size() != 6 || !ParseWhole(text, 16, value)) return false;
+  color = Pixel(value);
+  return true;
+}
+
+bool ParseSlotColor(std::string_view text, GraphOptions& options) {
+  int slot = 0;
+  const std::size_t equals = text.find('=');
+  if (equals == std::string_view::npos || !ParseWhole(text.substr(0, equals), 10, slot) ||
+      slot < 1 || slot > kEquationSlots) {
+    return false;
+  }
+  return ParseColor(text.substr(equals + 1), options.graphColors[slot - 1]);
+}
+
+bool ParseMode(std::string_view text, std::int32_t& mode) {
+  if (text == "rect") mode = Rectangular;
+  else if (text == "param") mode = Parametric;
+  else if (text == "polar") mode = Polar;
+  else return false;
+  return true;
+}
+
+}  // namespace
+
+std::optional<PlotRequest> ParsePlotArguments(const std::vector<std::string>& arguments) {
+  PlotRequest request;
+  int equations = 0;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& option = arguments[i];
+    if (option == "--no-axes") {
+      request.options.showAxes = false;
+      continue;
+    }
+    // Every other option takes the next argument as it is, even when it starts with '-'.
+    if (i + 1 >= arguments.size()) return std::nullopt;
+    const std::string& value = arguments[++i];
+    bool valid = true;
+    if (option == "--mode") valid = ParseMode(value, request.options.graphMode);
+    else if (option == "--x") valid = ParsePair(value, request.xMin, request.xMax);
+    else if (option == "--y") valid = ParsePair(value, request.yMin, request.yMax);
+    else if (option == "--t") valid = ParsePair(value, request.tStart, request.tStop);
+    else if (option == "--size") valid = ParseSize(value, request.width, request.height);
+    else if (option == "--color") valid = ParseSlotColor(value, request.options);
+    else if (option == "--back") valid = ParseColor(value, request.options.backColor);
+    else if (option == "--axis") valid = ParseColor(value, request.options.axisColor);
+    else if (option == "-o") valid = !(request.output = value).empty();
+    else if (option == "--eq" && equations < kEquationSlots) request.equations[equations++] = value;
+    else valid = false;
+    if (!valid) return std::nullopt;
+  }
+  if (equations == 0 || request.output.empty()) return std::nullopt;
+  return request;
+}
+
+}  // namespace corvane
