@@ -1,0 +1,58 @@
+#include "app/win/application.h"
+
+#include "app/win/fields.h"
+#include "app/win/trace.h"
+
+namespace corvane {
+
+Application::~Application() {
+  if (frame) DestroyWindow(frame);
+}
+
+void Application::SetInstance(HINSTANCE moduleInstance) { instance = moduleInstance; }
+
+void Application::Run() {
+  trace("Run");
+  if (!Start()) {
+    MessageBoxA(frame, "Application failed in startup", "Startup failed", MB_OK | MB_ICONERROR);
+    return;
+  }
+  RunMessageLoop();
+}
+
+void Application::RunMessageLoop() {
+  MSG message;
+  for (;;) {
+    const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+    if (got == 0) break;
+    if (got == -1) continue;
+    // Accelerators first, whichever window is active; the key still reaches its own window.
+    if (TranslateAcceleratorA(frame, accelerators, &message)) {
+      DispatchMessageA(&message);
+      continue;
+    }
+    if (activeDialog && IsDialogMessageA(activeDialog, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
+void Application::ShowGraph() { canvas.blit(0, 0, 0, 0, 0, 0, nullptr); }
+
+void Application::trace(const char* line) { WriteTraceLine(line); }
+
+void Application::setFieldNumber(int fieldId, double value) {
+  SetFieldNumber(panel, fieldId, value);
+}
+
+void Application::captureMouse() { SetCapture(graph); }
+
+void Application::releaseMouseIfCaptured() {
+  if (graph && GetCapture() == graph) ReleaseCapture();
+}
+
+Application& GetApplication() { return static_cast<Application&>(*CurrentProduct()); }
+
+HINSTANCE GetInstanceHandle() { return CurrentProduct()->instance; }
+
+}  // namespace corvane

@@ -1,0 +1,86 @@
+#pragma once
+// The program's single object: owns the windows, the canvas and the graph state for the whole run.
+// Window procedures reach it through GetApplication.
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "app/win/dib_canvas.h"
+#include "app/win/layout_rules.h"
+#include "app/win/product_info.h"
+#include "graph/graph.h"
+
+namespace corvane {
+
+class Application final : public ProductInfo, public GraphHost {
+ public:
+  Application() = default;
+  // Destroys the frame (and with it the panel and its controls) before the members go.
+  ~Application() override;
+
+  const char* Company() const override { return "Ostrelin"; }
+  const char* WebAddress() const override { return "www.ostrelin.com"; }
+  const char* ProductName() const override { return "Corvane"; }
+  const char* Version() const override { return "1.0"; }
+  const char* MajorVersion() const override { return "1"; }
+  const char* Title() const override { return "Corvane 1.0"; }
+  const char* ProductId() const override { return "1"; }
+
+  void SetInstance(HINSTANCE moduleInstance);
+  // Start, then the message loop; a failed start shows the start-up failure box instead.
+  void Run();
+  // Registers the classes, creates and shows the windows; false at the first failed step.
+  bool Start();
+
+  // The plot command and its parts.
+  void Plot();
+  bool ReadRange();
+  bool ReadStep();
+  bool UpdateEquations();
+
+  // Labels, t fields, menu mark; clears the equations when the mode changes. Draws nothing.
+  void SetGraphMode(std::int32_t mode);
+  // Fits the panel to the frame and the graph and bars to the panel, then replots.
+  void SizeChanged();
+
+  void ShowGraph();
+  void RepaintScales();
+  void PaintHorzScale();
+  void PaintVertScale();
+
+  // GraphHost
+  void trace(const char* line) override;
+  void setFieldNumber(int fieldId, double value) override;
+  void showGraph() override { ShowGraph(); }
+  void repaintScales() override { RepaintScales(); }
+  void captureMouse() override;
+  void releaseMouseIfCaptured() override;
+
+  HWND activeDialog = nullptr;  // the dialog whose keyboard handling the message loop applies
+  HWND frame = nullptr;
+  HWND panel = nullptr;
+  HWND graph = nullptr;
+  HWND vertScale = nullptr;
+  HWND horzScale = nullptr;
+  std::optional<GraphMargins> graphMargins;  // measured once by Start
+  DibCanvas canvas;
+  HACCEL accelerators = nullptr;
+  HBRUSH faceBrush = nullptr;  // kept until the process ends
+  bool showImmediate = false;  // show the Immediate window when start-up ends
+  Graph graphState{canvas.surface(), *this};
+
+ private:
+  bool CreateFrame();
+  bool CreatePanel();
+  bool FindPanelControls();
+  bool MeasureGraphMargins();
+  bool LoadAcceleratorTable();
+  void ShowWindows();
+  void RunMessageLoop();
+};
+
+Application& GetApplication();
+HINSTANCE GetInstanceHandle();
+
+}  // namespace corvane

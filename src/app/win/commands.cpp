@@ -1,0 +1,55 @@
+#include "app/win/commands.h"
+
+#include <windows.h>
+
+#include "app/win/application.h"
+#include "resource_ids.h"
+
+namespace corvane {
+namespace {
+
+using CommandHandler = void (*)(Application& app);
+
+struct CommandRow {
+  int menuId;
+  int acceleratorId;
+  int buttonId;
+  CommandHandler handler;
+};
+
+constexpr int kNoId = 0;
+
+// The mode commands redraw the graph but leave the scale bars alone.
+void SwitchGraphMode(Application& app, std::int32_t mode) {
+  app.SetGraphMode(mode);
+  app.graphState.Replot();
+  app.ShowGraph();
+}
+
+constexpr CommandRow kCommands[] = {
+    {IDM_EXIT, kNoId, kNoId, [](Application&) { PostQuitMessage(0); }},
+    {IDM_ZOOM_IN, IDA_ZOOM_IN, IDC_ZOOM_IN, [](Application& app) { app.graphState.ZoomIn(); }},
+    {IDM_ZOOM_OUT, IDA_ZOOM_OUT, IDC_ZOOM_OUT, [](Application& app) { app.graphState.ZoomOut(); }},
+    {IDM_PLOT, IDA_PLOT, IDC_PLOT, [](Application& app) { app.Plot(); }},
+    {IDM_RECTANGULAR, kNoId, kNoId, [](Application& app) { SwitchGraphMode(app, Rectangular); }},
+    {IDM_PARAMETRIC, kNoId, kNoId, [](Application& app) { SwitchGraphMode(app, Parametric); }},
+    {IDM_POLAR, kNoId, kNoId, [](Application& app) { SwitchGraphMode(app, Polar); }},
+};
+
+}  // namespace
+
+void RunFrameCommand(Application& app, int id) {
+  if (id == kNoId) return;
+  for (const CommandRow& row : kCommands) {
+    if (row.menuId == id || row.acceleratorId == id) return row.handler(app);
+  }
+}
+
+void RunPanelCommand(Application& app, int id) {
+  if (id == kNoId) return;
+  for (const CommandRow& row : kCommands) {
+    if (row.buttonId == id) return row.handler(app);
+  }
+}
+
+}  // namespace corvane

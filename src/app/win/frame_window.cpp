@@ -1,0 +1,56 @@
+// The frame: menu bar, size changes, activation and the frame's rows of the command table.
+#include "app/win/application.h"
+#include "app/win/commands.h"
+#include "app/win/message_table.h"
+#include "app/win/window_procs.h"
+
+namespace corvane {
+namespace {
+
+// Closing only ends the loop; the window is destroyed after the loop.
+LRESULT EndMessageLoop(HWND, WPARAM, LPARAM) {
+  PostQuitMessage(0);
+  return 0;
+}
+
+LRESULT OnSize(HWND, WPARAM, LPARAM) {
+  GetApplication().SizeChanged();
+  return 0;
+}
+
+// The panel stored its handle in the frame's user-data slot when it was created.
+LRESULT OnActivate(HWND frame, WPARAM wParam, LPARAM) {
+  const bool becomesActive = LOWORD(wParam) != WA_INACTIVE;
+  GetApplication().activeDialog =
+      becomesActive ? reinterpret_cast<HWND>(GetWindowLongPtrA(frame, GWLP_USERDATA)) : nullptr;
+  return 0;
+}
+
+LRESULT OnPaint(HWND frame, WPARAM, LPARAM) {
+  PAINTSTRUCT paint;
+  BeginPaint(frame, &paint);
+  GetApplication().RepaintScales();
+  EndPaint(frame, &paint);
+  return 0;
+}
+
+// The notification half (1 for accelerators) is not looked at.
+LRESULT OnCommand(HWND, WPARAM wParam, LPARAM) {
+  RunFrameCommand(GetApplication(), LOWORD(wParam));
+  return 0;
+}
+
+constexpr MessageRow kFrameRows[] = {
+    {WM_CREATE, IgnoreMessage},      {WM_DESTROY, EndMessageLoop}, {WM_SIZE, OnSize},
+    {WM_ACTIVATE, OnActivate},       {WM_PAINT, OnPaint},          {WM_CLOSE, EndMessageLoop},
+    {WM_NOTIFY, IgnoreMessage},      {WM_RBUTTONDOWN, IgnoreMessage},
+    {WM_COMMAND, OnCommand},
+};
+
+}  // namespace
+
+LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return CallMessageTable(kFrameRows, window, message, wParam, lParam);
+}
+
+}  // namespace corvane

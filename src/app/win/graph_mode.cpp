@@ -1,0 +1,52 @@
+// Switching between the rectangular, parametric and polar modes.
+#include <array>
+
+#include "app/win/application.h"
+#include "app/win/panel_controls.h"
+
+namespace corvane {
+namespace {
+
+using SlotLabels = std::array<const char*, kEquationSlots>;
+
+constexpr SlotLabels kRectangularLabels{"y1=f(x)", "y2=f(x)", "y3=f(x)", "y4=f(x)",
+                                        "y5=f(x)", "y6=f(x)", "y7=f(x)", "y8=f(x)"};
+constexpr SlotLabels kParametricLabels{"x1=f(t)", "y1=f(t)", "x2=f(t)", "y2=f(t)",
+                                       "x3=f(t)", "y3=f(t)", "x4=f(t)", "y4=f(t)"};
+constexpr SlotLabels kPolarLabels{"r=f(t)", "r=f(t)", "r=f(t)", "r=f(t)",
+                                  "r=f(t)", "r=f(t)", "r=f(t)", "r=f(t)"};
+
+// Any mode value other than 0 and 1 is shown as polar.
+const SlotLabels& LabelsOf(std::int32_t mode) {
+  if (mode == Rectangular) return kRectangularLabels;
+  if (mode == Parametric) return kParametricLabels;
+  return kPolarLabels;
+}
+
+int MenuItemOf(std::int32_t mode) {
+  if (mode == Rectangular) return IDM_RECTANGULAR;
+  if (mode == Parametric) return IDM_PARAMETRIC;
+  return IDM_POLAR;
+}
+
+}  // namespace
+
+void Application::SetGraphMode(std::int32_t mode) {
+  const SlotLabels& labels = LabelsOf(mode);
+  for (int slot = 0; slot < kEquationSlots; ++slot) {
+    SetDlgItemTextA(panel, kEquationLabelIds[slot], labels[slot]);
+  }
+  const bool usesT = mode != Rectangular;
+  EnableWindow(GetDlgItem(panel, IDC_T_START), usesT);
+  EnableWindow(GetDlgItem(panel, IDC_T_STOP), usesT);
+  if (mode != graphState.graphMode) {
+    for (const int field : kEquationFieldIds) SetDlgItemTextA(panel, field, "");
+    UpdateEquations();  // every slot is blank now, so this empties the stored equations
+  }
+  if (HMENU menu = GetMenu(frame)) {
+    CheckMenuRadioItem(menu, IDM_RECTANGULAR, IDM_POLAR, MenuItemOf(mode), MF_BYCOMMAND);
+  }
+  graphState.graphMode = mode;
+}
+
+}  // namespace corvane

@@ -1,0 +1,40 @@
+// The main panel, a modeless child dialog of the frame.
+#include "app/win/application.h"
+#include "app/win/commands.h"
+#include "app/win/message_table.h"
+#include "app/win/trace.h"
+#include "app/win/window_procs.h"
+
+namespace corvane {
+namespace {
+
+// The frame makes its panel the active dialog whenever it becomes active.
+LRESULT OnInitDialog(HWND panel, WPARAM, LPARAM) {
+  SetWindowLongPtrA(GetParent(panel), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(panel));
+  return TRUE;
+}
+
+LRESULT OnCommand(HWND, WPARAM wParam, LPARAM) {
+  RunPanelCommand(GetApplication(), LOWORD(wParam));
+  return FALSE;
+}
+
+LRESULT OnKeyDown(HWND, WPARAM, LPARAM) {
+  WriteTraceLine("key down");
+  return FALSE;
+}
+
+constexpr MessageRow kPanelRows[] = {
+    {WM_INITDIALOG, OnInitDialog},
+    {WM_COMMAND, OnCommand},
+    {WM_KEYDOWN, OnKeyDown},
+};
+
+}  // namespace
+
+INT_PTR CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
+  const MessageRow* row = FindMessageRow(kPanelRows, message);
+  return row ? row->handler(panel, wParam, lParam) : FALSE;
+}
+
+}  // namespace corvane
