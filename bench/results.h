@@ -1,0 +1,33 @@
+#pragma once
+// The runs of one benchmark session, collected by name, and the one table printed from them.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvane::bench {
+
+struct Measurement {
+  double seconds = 0;  // per iteration: the median over the repetitions
+  std::map<std::string, double> counters;
+};
+
+class ResultCollector final : public benchmark::BenchmarkReporter {
+ public:
+  bool ReportContext(const Context&) override { return true; }
+  void ReportRuns(const std::vector<Run>& runs) override;
+
+  std::optional<Measurement> find(const std::string& name) const;
+  bool anyFailed() const { return failed_; }
+
+ private:
+  std::map<std::string, std::vector<Measurement>> runs_;
+  bool failed_ = false;
+};
+
+// A Markdown table: evaluation against muparser, replots, the drag step, the history.
+void PrintTable(const ResultCollector& results);
+
+}  // namespace corvane::bench
