@@ -9,7 +9,10 @@ Application::~Application() {
   if (frame) DestroyWindow(frame);
 }
 
-void Application::SetInstance(HINSTANCE moduleInstance) { instance = moduleInstance; }
+void Application::SetInstance(HINSTANCE moduleInstance) {
+  instance = moduleInstance;
+  registryKey.BuildPath(*this);
+}
 
 void Application::Run() {
   trace("Run");
@@ -18,6 +21,7 @@ void Application::Run() {
     return;
   }
   RunMessageLoop();
+  SavePrefs();
 }
 
 void Application::RunMessageLoop() {

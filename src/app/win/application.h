@@ -45,6 +45,22 @@ class Application final : public ProductInfo, public GraphHost {
   void SizeChanged();
 
   void ShowGraph();
+
+  // Preferences: defaults, read once by Start, written once after the message loop.
+  GraphOptions GetOptions() const;
+  void ApplyDefaults();
+  void LoadPrefs();
+  void SavePrefs();
+
+  // The Options command and its dialog.
+  void Options();
+  void SetOptions(const GraphOptions& options);
+  static bool RunOptionsDialog(HWND owner, GraphOptions& options);
+  static void FillOptionsDialog(HWND dialog, const GraphOptions& options);
+  static void ReadOptionsDialog(HWND dialog, GraphOptions& options);
+  static INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+  static bool RegisterSwatchClass();
+  static LRESULT CALLBACK ColorSwatchProc(HWND swatch, UINT message, WPARAM wParam, LPARAM lParam);
   void RepaintScales();
   void PaintHorzScale();
   void PaintVertScale();
@@ -67,6 +83,7 @@ class Application final : public ProductInfo, public GraphHost {
   DibCanvas canvas;
   HACCEL accelerators = nullptr;
   HBRUSH faceBrush = nullptr;  // kept until the process ends
+  GraphOptions defaultOptions;  // as ApplyDefaults set them, for the Options dialog's "Defaults"
   bool showImmediate = false;  // show the Immediate window when start-up ends
   Graph graphState{canvas.surface(), *this};
 

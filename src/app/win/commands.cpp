@@ -28,6 +28,7 @@ void SwitchGraphMode(Application& app, std::int32_t mode) {
 
 constexpr CommandRow kCommands[] = {
     {IDM_EXIT, kNoId, kNoId, [](Application&) { PostQuitMessage(0); }},
+    {IDM_OPTIONS, kNoId, IDC_OPTIONS, [](Application& app) { app.Options(); }},
     {IDM_ZOOM_IN, IDA_ZOOM_IN, IDC_ZOOM_IN, [](Application& app) { app.graphState.ZoomIn(); }},
     {IDM_ZOOM_OUT, IDA_ZOOM_OUT, IDC_ZOOM_OUT, [](Application& app) { app.graphState.ZoomOut(); }},
     {IDM_PLOT, IDA_PLOT, IDC_PLOT, [](Application& app) { app.Plot(); }},

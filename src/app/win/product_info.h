@@ -2,6 +2,8 @@
 // The product's constant texts, and the one object of the process that carries them.
 #include <windows.h>
 
+#include "settings/win/registry_key.h"
+
 namespace corvane {
 
 class ProductInfo {
@@ -20,6 +22,7 @@ class ProductInfo {
   virtual const char* Title() const = 0;
   virtual const char* ProductId() const = 0;
 
+  RegistryKey registryKey;       // the preferences key; SetInstance builds its path
   HINSTANCE instance = nullptr;  // loads icons, menus, dialogs and accelerators
 };
 

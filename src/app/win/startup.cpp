@@ -11,11 +11,13 @@ bool Application::Start() {
   faceBrush = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
   if (!faceBrush) return false;
   if (!RegisterWindowClasses(instance, ProductName(), faceBrush)) return false;
+  RegisterSwatchClass();  // only the Options dialog needs it
   if (!CreateFrame()) return false;
   if (!CreatePanel()) return false;
   if (!FindPanelControls()) return false;
   canvas.attach(graph);
   if (!MeasureGraphMargins()) return false;
+  LoadPrefs();
   graphState.SetRange(-10, 10, -10, 10, false);
   graphState.SetStep(-10, 10, false);
   SizeChanged();

@@ -1,0 +1,78 @@
+#include "settings/win/color_swatch.h"
+
+#include "app/win/application.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kSwatchWindowBytes = 8;
+constexpr int kSwatchColorOffset = 0;
+constexpr DWORD kPickerFlags = CC_RGBINIT | CC_FULLOPEN | CC_SOLIDCOLOR | CC_ANYCOLOR;
+
+// Shared by every picker a swatch opens, so the user's custom colours last for the run.
+COLORREF customColors[16] = {};
+
+void PaintSwatch(HWND swatch) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(swatch, &paint);
+  if (HBRUSH brush = CreateSolidBrush(SwapRedBlue(GetSwatchColor(swatch)))) {
+    RECT client;
+    GetClientRect(swatch, &client);
+    FillRect(dc, &client, brush);
+    DeleteObject(brush);
+  }
+  EndPaint(swatch, &paint);
+}
+
+void PickSwatchColor(HWND swatch) {
+  CHOOSECOLORA choice{};
+  choice.lStructSize = sizeof choice;
+  choice.hwndOwner = swatch;
+  choice.rgbResult = SwapRedBlue(GetSwatchColor(swatch));
+  choice.lpCustColors = customColors;
+  choice.Flags = kPickerFlags;
+  if (!ChooseColorA(&choice)) return;
+  const COLORREF chosen = choice.rgbResult;
+  SetSwatchColor(swatch, MakePixel(GetRValue(chosen), GetGValue(chosen), GetBValue(chosen)));
+  InvalidateRect(swatch, nullptr, FALSE);
+}
+
+}  // namespace
+
+void SetSwatchColor(HWND swatch, Pixel color) {
+  SetWindowLongA(swatch, kSwatchColorOffset, static_cast<LONG>(color));
+}
+
+Pixel GetSwatchColor(HWND swatch) {
+  return static_cast<Pixel>(GetWindowLongA(swatch, kSwatchColorOffset));
+}
+
+bool Application::RegisterSwatchClass() {
+  WNDCLASSA swatchClass{};
+  swatchClass.style = CS_HREDRAW | CS_VREDRAW;
+  swatchClass.lpfnWndProc = ColorSwatchProc;
+  swatchClass.cbWndExtra = kSwatchWindowBytes;
+  swatchClass.hInstance = GetInstanceHandle();
+  swatchClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  swatchClass.lpszClassName = kSwatchClassName;
+  return RegisterClassA(&swatchClass) != 0;
+}
+
+LRESULT CALLBACK Application::ColorSwatchProc(HWND swatch, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT:
+      PaintSwatch(swatch);
+      return 0;
+    case WM_LBUTTONDOWN:
+      PickSwatchColor(swatch);
+      return 0;
+    case WM_CREATE:
+    case WM_DESTROY:
+    case WM_CLOSE:
+      return 0;
+    default:
+      return DefWindowProcA(swatch, message, wParam, lParam);
+  }
+}
+
+}  // namespace corvane

@@ -1,0 +1,94 @@
+// The Options command and its modal dialog (template 110).
+#include <array>
+
+#include "app/win/application.h"
+#include "app/win/trace.h"
+#include "options_ids.h"
+#include "settings/win/color_swatch.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::array<int, kEquationSlots> kGraphSwatches = {
+    IDC_GRAPH_COLOR_1, IDC_GRAPH_COLOR_2, IDC_GRAPH_COLOR_3, IDC_GRAPH_COLOR_4,
+    IDC_GRAPH_COLOR_5, IDC_GRAPH_COLOR_6, IDC_GRAPH_COLOR_7, IDC_GRAPH_COLOR_8};
+
+void SetDialogSwatch(HWND dialog, int id, Pixel color) { SetSwatchColor(GetDlgItem(dialog, id), color); }
+Pixel GetDialogSwatch(HWND dialog, int id) { return GetSwatchColor(GetDlgItem(dialog, id)); }
+
+bool IsChecked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
+
+}  // namespace
+
+void Application::Options() {
+  WriteTraceLine("Options");
+  GraphOptions chosen = GetOptions();
+  if (!RunOptionsDialog(frame, chosen)) return;
+  SetOptions(chosen);
+  graphState.Replot();
+  ShowGraph();
+}
+
+void Application::SetOptions(const GraphOptions& options) {
+  SetGraphMode(options.graphMode);
+  graphState.graphColors = options.graphColors;
+  graphState.backColor = options.backColor;
+  graphState.axisColor = options.axisColor;
+  graphState.showAxes = options.showAxes;
+}
+
+bool Application::RunOptionsDialog(HWND owner, GraphOptions& options) {
+  // -1 when the dialog cannot be created: the same as Cancel.
+  return DialogBoxParamA(GetInstanceHandle(), MAKEINTRESOURCEA(IDD_OPTIONS), owner, OptionsDialogProc,
+                         reinterpret_cast<LPARAM>(&options)) == IDOK;
+}
+
+void Application::FillOptionsDialog(HWND dialog, const GraphOptions& options) {
+  for (int n = 0; n < kEquationSlots; ++n) SetDialogSwatch(dialog, kGraphSwatches[n], options.graphColors[n]);
+  SetDialogSwatch(dialog, IDC_BACK_COLOR, options.backColor);
+  SetDialogSwatch(dialog, IDC_AXIS_COLOR, options.axisColor);
+  if (options.graphMode >= Rectangular && options.graphMode <= Polar)
+    CheckRadioButton(dialog, IDC_RECTANGULAR, IDC_POLAR, IDC_RECTANGULAR + options.graphMode);
+  CheckDlgButton(dialog, IDC_SHOW_AXES, options.showAxes ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void Application::ReadOptionsDialog(HWND dialog, GraphOptions& options) {
+  for (int n = 0; n < kEquationSlots; ++n) options.graphColors[n] = GetDialogSwatch(dialog, kGraphSwatches[n]);
+  options.backColor = GetDialogSwatch(dialog, IDC_BACK_COLOR);
+  options.axisColor = GetDialogSwatch(dialog, IDC_AXIS_COLOR);
+  options.graphMode = IsChecked(dialog, IDC_RECTANGULAR) ? Rectangular
+                      : IsChecked(dialog, IDC_PARAMETRIC) ? Parametric
+                                                          : Polar;
+  options.showAxes = IsChecked(dialog, IDC_SHOW_AXES);
+}
+
+INT_PTR CALLBACK Application::OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  // The dialog is modal, so there is never more than one record to remember.
+  static GraphOptions* options = nullptr;
+  switch (message) {
+    case WM_INITDIALOG:
+      options = reinterpret_cast<GraphOptions*>(lParam);
+      FillOptionsDialog(dialog, *options);
+      return TRUE;
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case IDOK:
+          ReadOptionsDialog(dialog, *options);
+          EndDialog(dialog, IDOK);
+          break;
+        case IDCANCEL:
+          EndDialog(dialog, IDCANCEL);
+          break;
+        case IDC_DEFAULTS:
+          FillOptionsDialog(dialog, GetApplication().defaultOptions);
+          // Without erasing, so the swatches repaint in their new colours without flicker.
+          InvalidateRect(dialog, nullptr, FALSE);
+          break;
+      }
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace corvane
