@@ -11,7 +11,7 @@ namespace corvane {
 // Infinity and NaN words and hexadecimal notation are not numbers here.
 double ParseDecimal(std::string_view text);
 
-// printf("%.*f", decimals, value) without a size limit; "inf"/"-inf"/"nan" like glibc for
+// printf("%.*f", decimals, value) without a size limit; "inf", "-inf", "nan", "-nan" as glibc writes them for
 // non-finite values.
 std::string FormatFixed(double value, int decimals);
 

@@ -1,0 +1,20 @@
+#include "console/console_session.h"
+
+#include "app/field_rules.h"
+#include "engine/builtins.h"
+
+namespace corvane {
+
+ConsoleSession::ConsoleSession() : expression_(context_) { registerBuiltins(context_); }
+
+LineOutcome ConsoleSession::enterLine(std::string_view line) {
+  line = line.substr(0, kLineTextLimit);
+  LineOutcome outcome;
+  if (IsBlankText(line)) return outcome;
+  outcome.text = line;
+  outcome.ok = expression_.compile(outcome.text) && expression_.evaluate();
+  if (outcome.ok) outcome.value = expression_.result();
+  return outcome;
+}
+
+}  // namespace corvane

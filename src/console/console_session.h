@@ -1,0 +1,29 @@
+#pragma once
+// The console's line evaluation: one context and one expression for the whole session, so
+// variables assigned on one line stay for every later line.
+#include <string_view>
+
+#include "console/result_text.h"
+#include "engine/eval_context.h"
+#include "engine/expression.h"
+
+namespace corvane {
+
+class ConsoleSession {
+ public:
+  ConsoleSession();
+  ConsoleSession(const ConsoleSession&) = delete;  // expression_ refers to context_
+  ConsoleSession& operator=(const ConsoleSession&) = delete;
+
+  // The line cut to its first kLineTextLimit characters; a blank line becomes the empty text and
+  // is not evaluated, any other is compiled and evaluated.
+  LineOutcome enterLine(std::string_view line);
+
+  EvalContext& context() { return context_; }
+
+ private:
+  EvalContext context_;
+  Expression expression_;
+};
+
+}  // namespace corvane

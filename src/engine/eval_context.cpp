@@ -1,0 +1,47 @@
+#include "engine/eval_context.h"
+
+namespace corvane {
+namespace {
+
+Symbol* find(std::map<std::string, Symbol, std::less<>>& table, std::string_view name) {
+  const auto found = table.find(name);
+  return found == table.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+Symbol* EvalContext::findVariable(std::string_view name) { return find(variables_, name); }
+
+Symbol* EvalContext::findFunction(std::string_view name) { return find(functions_, name); }
+
+void EvalContext::registerFunction(std::string_view name, BuiltinFunction function) {
+  if (findFunction(name)) return;  // the first routine registered under a name stays
+  functions_.emplace(std::string(name), Symbol{SymbolKind::Function, std::string(name), 0, function});
+}
+
+bool EvalContext::setVariable(std::string_view name, double value) {
+  if (Symbol* variable = findVariable(name)) {
+    variable->value = value;
+    return true;
+  }
+  if (findFunction(name)) return false;  // a variable never hides a function
+  variables_.emplace(std::string(name), Symbol{SymbolKind::Variable, std::string(name), value, nullptr});
+  return true;
+}
+
+bool EvalContext::getVariable(std::string_view name, double& out) {
+  out = 0;
+  const Symbol* variable = findVariable(name);
+  if (!variable) return false;
+  out = variable->value;
+  return true;
+}
+
+bool EvalContext::callFunction(std::string_view name, double& out, double* base, double*& top) {
+  out = 0;
+  const Symbol* function = findFunction(name);
+  if (!function || function->kind != SymbolKind::Function || !function->function) return false;
+  return function->function(&out, base, &top);
+}
+
+}  // namespace corvane

@@ -1,0 +1,109 @@
+#include "console/console_session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/field_rules.h"
+
+namespace corvane {
+namespace {
+
+struct Row {
+  std::string line;
+  std::string text;    // first history row
+  std::string result;  // second history row
+};
+
+// Enters the lines one after another into one session and checks both rows of each.
+void ExpectSession(const std::vector<Row>& rows) {
+  ConsoleSession session;
+  for (const Row& row : rows) {
+    const LineOutcome outcome = session.enterLine(row.line);
+    EXPECT_EQ(outcome.text, row.text) << row.line;
+    EXPECT_EQ(ResultText(outcome), row.result) << row.line;
+  }
+}
+
+TEST(ConsoleSession, VariablesPersistFromLineToLine) {
+  ExpectSession({
+      {"a=2", "a=2", "  2.000000"},
+      {"a*3", "a*3", "  6.000000"},
+      {"a=5", "a=5", "  5.000000"},
+      {"a*3", "a*3", "  15.000000"},
+  });
+}
+
+TEST(ConsoleSession, NothingIsPredefinedButTheFunctions) {
+  ExpectSession({
+      {"x", "x", " Error"},
+      {"t", "t", " Error"},
+      {"x = 3", "x = 3", "  3.000000"},
+      {"x*2", "x*2", "  6.000000"},
+      {"x = x + 1", "x = x + 1", "  4.000000"},
+      {"pi()", "pi()", "  3.141593"},
+      {"sin(0)", "sin(0)", "  0.000000"},
+  });
+}
+
+TEST(ConsoleSession, AFailingLineLeavesTheVariablesAlone) {
+  ExpectSession({
+      {"b=1", "b=1", "  1.000000"},
+      {"b=b+c", "b=b+c", " Error"},
+      {"b=b=2", "b=b=2", " Error"},
+      {"b", "b", "  1.000000"},
+      {"sin = 1", "sin = 1", " Error"},
+      {"sin", "sin", " Error"},
+      {"pi = 3", "pi = 3", " Error"},
+      {"pi()", "pi()", "  3.141593"},
+  });
+}
+
+TEST(ConsoleSession, BlankLinesBecomeEmptyEntriesAndAreNotEvaluated) {
+  ExpectSession({
+      {"", "", ""},
+      {"   ", "", ""},
+      {" \t\r\v\f", "", ""},
+      {"  7 ", "  7 ", "  7.000000"},  // kept as typed, not trimmed
+      {"1\r", "1\r", " Error"},
+  });
+}
+
+TEST(ConsoleSession, NonFiniteValuesShowAsNaN) {
+  ExpectSession({
+      {"1/0", "1/0", "  NaN"},
+      {"-1/0", "-1/0", "  NaN"},
+      {"0/0", "0/0", "  NaN"},
+      {"sqrt(-1)", "sqrt(-1)", "  NaN"},
+      {"10^20", "10^20", "  100000000000000000000.000000"},
+      {"2^-2", "2^-2", " Error"},
+  });
+}
+
+TEST(ConsoleSession, ReadsOnlyTheFirst999Characters) {
+  std::string line = "1";
+  while (line.size() < static_cast<std::size_t>(kLineTextLimit)) line += "+1";
+  ASSERT_EQ(line.size(), 999u);
+  ConsoleSession session;
+  const LineOutcome outcome = session.enterLine(line + "0+1000");  // would give 1509
+  EXPECT_EQ(outcome.text, line);
+  ASSERT_TRUE(outcome.ok);
+  EXPECT_EQ(outcome.value, 500);
+
+  const LineOutcome blank = session.enterLine(std::string(999, ' ') + "x");
+  EXPECT_EQ(blank.text, "");
+  EXPECT_FALSE(blank.ok);
+}
+
+TEST(ConsoleSession, AssignmentsReachTheContext) {
+  ConsoleSession session;
+  ASSERT_TRUE(session.enterLine("q = 4").ok);
+  double q = 0;
+  ASSERT_TRUE(session.context().getVariable("q", q));
+  EXPECT_EQ(q, 4);
+  EXPECT_NE(session.context().findFunction("arctan2"), nullptr);
+}
+
+}  // namespace
+}  // namespace corvane
