@@ -46,6 +46,12 @@ class Application final : public ProductInfo, public GraphHost {
 
   void ShowGraph();
 
+  // Saves the canvas as a bitmap file named in the save dialog; a failed write is reported.
+  void Export();
+  // The Help menu's modal boxes, owned by the frame.
+  void Help();
+  void About();
+
   // Preferences: defaults, read once by Start, written once after the message loop.
   GraphOptions GetOptions() const;
   void ApplyDefaults();

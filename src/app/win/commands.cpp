@@ -27,10 +27,13 @@ void SwitchGraphMode(Application& app, std::int32_t mode) {
 }
 
 constexpr CommandRow kCommands[] = {
+    {IDM_EXPORT, IDA_EXPORT, IDC_EXPORT, [](Application& app) { app.Export(); }},
     {IDM_EXIT, kNoId, kNoId, [](Application&) { PostQuitMessage(0); }},
     {IDM_OPTIONS, kNoId, IDC_OPTIONS, [](Application& app) { app.Options(); }},
     {IDM_ZOOM_IN, IDA_ZOOM_IN, IDC_ZOOM_IN, [](Application& app) { app.graphState.ZoomIn(); }},
     {IDM_ZOOM_OUT, IDA_ZOOM_OUT, IDC_ZOOM_OUT, [](Application& app) { app.graphState.ZoomOut(); }},
+    {IDM_ABOUT, kNoId, kNoId, [](Application& app) { app.About(); }},
+    {IDM_HELP, kNoId, kNoId, [](Application& app) { app.Help(); }},
     {IDM_PLOT, IDA_PLOT, IDC_PLOT, [](Application& app) { app.Plot(); }},
     {IDM_RECTANGULAR, kNoId, kNoId, [](Application& app) { SwitchGraphMode(app, Rectangular); }},
     {IDM_PARAMETRIC, kNoId, kNoId, [](Application& app) { SwitchGraphMode(app, Parametric); }},

@@ -1,0 +1,76 @@
+// The Export command: the save dialog, placed over the main window, then the canvas as a bitmap.
+#include <windows.h>
+#include <commdlg.h>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "app/win/application.h"
+#include "graph/bitmap_file.h"
+#include "settings/export_name.h"
+#include "settings/save_dialog_position.h"
+
+namespace corvane {
+namespace {
+
+// Room for the chosen name, terminator included.
+constexpr std::size_t kExportNameCapacity = 265;
+
+// The structure without the fields of later systems, which every version of the dialog accepts.
+constexpr DWORD kDialogStructureSize =
+    offsetof(OPENFILENAMEA, lpTemplateName) + sizeof(OPENFILENAMEA::lpTemplateName);
+static_assert(kDialogStructureSize == 76);
+
+ScreenRect ToScreenRect(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+
+// The owner's window rectangle, or the full-screen client area when there is no owner.
+ScreenRect OwnerRect(HWND dialog) {
+  RECT rect;
+  const HWND owner = GetWindow(dialog, GW_OWNER);
+  if (owner && GetWindowRect(owner, &rect)) return ToScreenRect(rect);
+  return {0, 0, GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN)};
+}
+
+// Hook of the explorer-style dialog: it runs for a child window of the dialog box, so the box is
+// the hook window's parent.
+UINT_PTR CALLBACK CenterSaveDialog(HWND hookWindow, UINT message, WPARAM, LPARAM) {
+  if (message != WM_INITDIALOG) return 0;
+  const HWND dialog = GetParent(hookWindow);
+  RECT dialogRect;
+  if (!dialog || !GetWindowRect(dialog, &dialogRect)) return 0;
+  const ScreenPoint at = SaveDialogPosition(OwnerRect(dialog), ToScreenRect(dialogRect));
+  SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  return 0;
+}
+
+// The name chosen in the save dialog, with ".BMP" added when it has no extension; none when the
+// dialog was cancelled or failed.
+std::optional<std::string> ChooseExportFile(HWND owner, HINSTANCE instance) {
+  std::array<char, kExportNameCapacity> name{};
+  OPENFILENAMEA dialog{};
+  dialog.lStructSize = kDialogStructureSize;
+  dialog.hwndOwner = owner;
+  dialog.hInstance = instance;
+  dialog.lpstrFilter = "Bitmap Files\0*.BMP\0";
+  dialog.nFilterIndex = 1;
+  dialog.lpstrFile = name.data();
+  dialog.nMaxFile = name.size();
+  dialog.Flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_HIDEREADONLY;
+  dialog.lpfnHook = CenterSaveDialog;
+  if (!GetSaveFileNameA(&dialog)) return std::nullopt;
+  return WithBitmapExtension(name.data(), name.size());
+}
+
+}  // namespace
+
+void Application::Export() {
+  trace("Export");
+  const std::optional<std::string> path = ChooseExportFile(frame, GetInstanceHandle());
+  if (!path) return;
+  if (!saveBitmap(canvas.surface(), *path))
+    MessageBoxA(frame, "Error saving image", "Error", MB_OK | MB_ICONERROR);
+}
+
+}  // namespace corvane
