@@ -1,0 +1,194 @@
+// The 24-bit BMP writer and its all-or-nothing replacement of the target file.
+#include "graph/bitmap_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "graph/canvas.h"
+
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+Bytes ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::uint32_t Field(const Bytes& bytes, std::size_t offset, int size) {
+  std::uint32_t value = 0;
+  for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes.at(offset + i);
+  return value;
+}
+
+// A folder of its own for each test, removed afterwards.
+class BitmapFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::temp_directory_path() / (std::string("corvane-bmp-") + info->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder_, error)) {
+      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, error);
+    }
+    fs::remove_all(folder_, error);
+  }
+  std::string file(const std::string& name) const { return (folder_ / name).string(); }
+  std::vector<std::string> names() const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      found.push_back(entry.path().filename().string());
+    }
+    return found;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(BitmapFile, HeaderFieldByField) {
+  Canvas canvas(10, 10);
+  canvas.fill(0);
+  ASSERT_TRUE(saveBitmap(canvas, file("a.bmp")));
+  const Bytes bytes = ReadFile(file("a.bmp"));
+  ASSERT_EQ(bytes.size(), 374u);  // 54 + 10 rows of 32 bytes
+  EXPECT_EQ(bytes[0], 'B');
+  EXPECT_EQ(bytes[1], 'M');
+  const struct { std::size_t offset; int size; std::uint32_t value; } fields[] = {
+      {2, 4, 374}, {6, 2, 0},  {8, 2, 0},  {10, 4, 54}, {14, 4, 40}, {18, 4, 10},
+      {22, 4, 10}, {26, 2, 1}, {28, 2, 24}, {30, 4, 0}, {34, 4, 0},  {38, 4, 0},
+      {42, 4, 0},  {46, 4, 0}, {50, 4, 0}};
+  for (const auto& f : fields) EXPECT_EQ(Field(bytes, f.offset, f.size), f.value) << f.offset;
+}
+
+TEST_F(BitmapFile, RowsArePaddedWithZeros) {
+  Canvas canvas(10, 3);
+  canvas.fill(MakePixel(255, 0, 0));
+  ASSERT_TRUE(saveBitmap(canvas, file("red.bmp")));
+  const Bytes bytes = ReadFile(file("red.bmp"));
+  ASSERT_EQ(bytes.size(), 54u + 3 * 32);
+  for (int row = 0; row < 3; ++row) {
+    const std::size_t start = 54 + row * 32;
+    for (int x = 0; x < 10; ++x) {
+      EXPECT_EQ(bytes[start + 3 * x], 0x00);      // blue
+      EXPECT_EQ(bytes[start + 3 * x + 1], 0x00);  // green
+      EXPECT_EQ(bytes[start + 3 * x + 2], 0xFF);  // red
+    }
+    EXPECT_EQ(bytes[start + 30], 0);
+    EXPECT_EQ(bytes[start + 31], 0);
+  }
+}
+
+TEST_F(BitmapFile, WidthsOfMultiplesOfFourHaveNoPadding) {
+  Canvas canvas(400, 2);
+  canvas.fill(0x010203);
+  ASSERT_TRUE(saveBitmap(canvas, file("wide.bmp")));
+  const Bytes bytes = ReadFile(file("wide.bmp"));
+  EXPECT_EQ(bytes.size(), 54u + 2 * 1200);
+  EXPECT_EQ(Field(bytes, 2, 4), 54u + 2 * 1200);
+}
+
+TEST_F(BitmapFile, TopRowComesLast) {
+  Canvas canvas(3, 4);
+  canvas.fill(0);
+  for (int x = 0; x < 3; ++x) canvas.plot(x, 0, 0xA1B2C3);
+  canvas.plot(1, 3, 0x445566);
+  ASSERT_TRUE(saveBitmap(canvas, file("rows.bmp")));
+  const Bytes bytes = ReadFile(file("rows.bmp"));
+  const std::size_t rowSize = 12;
+  ASSERT_EQ(bytes.size(), 54 + 4 * rowSize);
+  // First row in the file: the canvas's bottom row, with its one pixel at x = 1.
+  EXPECT_EQ(Bytes(bytes.begin() + 54, bytes.begin() + 54 + rowSize),
+            (Bytes{0, 0, 0, 0x66, 0x55, 0x44, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Bytes(bytes.end() - rowSize, bytes.end()),
+            (Bytes{0xC3, 0xB2, 0xA1, 0xC3, 0xB2, 0xA1, 0xC3, 0xB2, 0xA1, 0, 0, 0}));
+}
+
+TEST_F(BitmapFile, ReplacesAnExistingFileWhole) {
+  WriteFile(file("old.bmp"), std::string(5000, 'x'));
+  Canvas canvas(10, 10);
+  canvas.fill(0);
+  ASSERT_TRUE(saveBitmap(canvas, file("old.bmp")));
+  EXPECT_EQ(ReadFile(file("old.bmp")).size(), 374u);
+  EXPECT_EQ(names(), std::vector<std::string>{"old.bmp"});
+}
+
+TEST_F(BitmapFile, MissingFolderGivesFalseAndNoFile) {
+  Canvas canvas(10, 10);
+  canvas.fill(0);
+  EXPECT_FALSE(saveBitmap(canvas, file("missing/a.bmp")));
+  EXPECT_TRUE(names().empty());
+}
+
+TEST_F(BitmapFile, ReadOnlyTargetIsLeftAlone) {
+  WriteFile(file("locked.bmp"), "old");
+  fs::permissions(file("locked.bmp"), fs::perms::owner_write | fs::perms::group_write |
+                                          fs::perms::others_write,
+                  fs::perm_options::remove);
+  Canvas canvas(10, 10);
+  canvas.fill(0);
+  EXPECT_FALSE(saveBitmap(canvas, file("locked.bmp")));
+  const Bytes old = {'o', 'l', 'd'};
+  EXPECT_EQ(ReadFile(file("locked.bmp")), old);
+  EXPECT_EQ(names(), std::vector<std::string>{"locked.bmp"});
+}
+
+TEST_F(BitmapFile, CanvasWithoutPixelsIsNotWritten) {
+  Canvas canvas(0, 0);
+  EXPECT_FALSE(saveBitmap(canvas, file("none.bmp")));
+  EXPECT_TRUE(names().empty());
+}
+
+TEST_F(BitmapFile, LeftoverTemporaryNamesAreNotReused) {
+  WriteFile(file("a.bmp.tmp"), "someone's");
+  Canvas canvas(10, 10);
+  canvas.fill(0);
+  ASSERT_TRUE(saveBitmap(canvas, file("a.bmp")));
+  EXPECT_EQ(ReadFile(file("a.bmp.tmp")), (Bytes{'s', 'o', 'm', 'e', 'o', 'n', 'e', '\'', 's'}));
+  EXPECT_EQ(ReadFile(file("a.bmp")).size(), 374u);
+}
+
+#ifndef _WIN32
+// A file size limit makes the writes fail part way, as a full disk would.
+TEST_F(BitmapFile, FailedWriteKeepsTheOldFileAndLeavesNoPartialOne) {
+  WriteFile(file("keep.bmp"), "old picture");
+  Canvas canvas(100, 100);
+  canvas.fill(0);
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = saveBitmap(canvas, file("keep.bmp"));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_FALSE(written);
+  const std::string old = "old picture";
+  EXPECT_EQ(ReadFile(file("keep.bmp")), Bytes(old.begin(), old.end()));
+  EXPECT_EQ(names(), std::vector<std::string>{"keep.bmp"});
+}
+#endif
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,108 @@
+// The whole picture: background, axes, and every stored equation in slot order by mode.
+#include <gtest/gtest.h>
+
+#include "canvas_pixels.h"
+#include "recording_host.h"
+
+namespace corvane {
+namespace {
+
+using namespace test;
+
+TEST(Replot, TracesAndDrawsOnlyTheCanvas) {
+  GraphFixture f;
+  f.graph.Replot();
+  EXPECT_EQ(f.host.events, std::vector<std::string>{"trace Replot"});
+}
+
+TEST(Replot, AxesOnTheStartRange) {
+  GraphFixture f;
+  f.graph.Replot();
+  EXPECT_TRUE(RowIs(f.canvas, 200, kBlack));
+  EXPECT_TRUE(ColumnIs(f.canvas, 200, kBlack));
+  EXPECT_EQ(PixelsOf(f.canvas, kBlack).size(), 799u);
+  EXPECT_EQ(PixelsOf(f.canvas, kWhite).size(), 400u * 400u - 799u);
+}
+
+TEST(Replot, AxesFollowTheMapping) {
+  GraphFixture f(401, 301);
+  f.graph.Replot();
+  EXPECT_TRUE(ColumnIs(f.canvas, f.graph.XToColumn(0), kBlack));
+  EXPECT_TRUE(RowIs(f.canvas, f.graph.YToRow(0), kBlack));
+  EXPECT_EQ(f.graph.XToColumn(0), 201);
+  EXPECT_EQ(f.graph.YToRow(0), 150);
+}
+
+TEST(Replot, OnlyBackgroundWithoutAxesOrWithAxesOutside) {
+  GraphFixture hidden;
+  hidden.graph.showAxes = false;
+  hidden.graph.backColor = 0x102030;
+  hidden.graph.Replot();
+  EXPECT_EQ(PixelsOf(hidden.canvas, 0x102030).size(), 400u * 400u);
+
+  GraphFixture outside;
+  outside.graph.SetRange(1, 5, 1, 5, false);
+  outside.graph.Replot();
+  EXPECT_EQ(PixelsOf(outside.canvas, kWhite).size(), 400u * 400u);
+
+  // 0 maps to column W and row H there: just outside.
+  GraphFixture edge;
+  edge.graph.SetRange(-5, 0, -5, 0, false);
+  edge.graph.Replot();
+  EXPECT_TRUE(RowIs(edge.canvas, 0, kBlack));
+  EXPECT_FALSE(ColumnIs(edge.canvas, 399, kBlack));
+}
+
+TEST(Replot, LaterSlotsCoverEarlierOnesAndCurvesCoverTheAxes) {
+  GraphFixture f;
+  f.graph.equationTexts[0] = "0";
+  f.graph.equationTexts[3] = "0";
+  f.graph.axisColor = 0x123456;
+  f.graph.Replot();
+  EXPECT_TRUE(RowIs(f.canvas, 200, f.graph.graphColors[3]));
+  EXPECT_TRUE(PixelsOf(f.canvas, kRed).empty());
+  EXPECT_EQ(f.canvas.at(200, 100), 0x123456u);
+}
+
+TEST(Replot, UnknownModesDrawRectangular) {
+  for (const std::int32_t mode : {0, 3, -1, 1000}) {
+    GraphFixture f;
+    f.graph.graphMode = mode;
+    f.graph.equationTexts[0] = "x";
+    f.graph.Replot();
+    // y = x: the diagonal from the bottom left to the top right.
+    EXPECT_EQ(f.canvas.at(100, 300), kRed) << mode;
+    EXPECT_EQ(f.canvas.at(300, 100), kRed) << mode;
+  }
+}
+
+TEST(Replot, ParametricPairsAreDecidedByTheirXText) {
+  GraphFixture f;
+  f.graph.graphMode = Parametric;
+  f.graph.equationTexts = {"", "t", "t", "", "", "", "", ""};
+  f.graph.Replot();
+  // Pair 0 has no x text: not drawn. Pair 1's empty y text evaluates to nothing, leaving 0.
+  EXPECT_TRUE(PixelsOf(f.canvas, kRed).empty());
+  EXPECT_TRUE(RowIs(f.canvas, 200, f.graph.graphColors[1]));
+}
+
+TEST(Replot, PolarDrawsEverySlot) {
+  GraphFixture f;
+  f.graph.graphMode = Polar;
+  f.graph.equationTexts = {"1", "", "", "", "", "", "", "5"};
+  f.graph.Replot();
+  EXPECT_EQ(f.canvas.at(220, 200), kRed);                     // r = 1 at angle 0
+  EXPECT_EQ(f.canvas.at(300, 200), f.graph.graphColors[7]);   // r = 5 at angle 0
+  EXPECT_EQ(f.canvas.at(200, 100), f.graph.graphColors[7]);   // r = 5 at a right angle
+}
+
+TEST(Replot, CanvasWithoutPixelsDrawsNothing) {
+  GraphFixture f;
+  f.canvas.resize(0, 0);
+  f.graph.equationTexts[0] = "x";
+  f.graph.Replot();
+  EXPECT_EQ(f.host.events, std::vector<std::string>{"trace Replot"});
+}
+
+}  // namespace
+}  // namespace corvane
