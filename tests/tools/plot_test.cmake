@@ -1,0 +1,163 @@
+# Runs corvane-plot and checks its pictures with ImageMagick and its refusals by exit status.
+# cmake -DPLOT=<corvane-plot> -DWORK=<scratch folder> -P plot_test.cmake
+cmake_minimum_required(VERSION 3.20)
+if(NOT PLOT OR NOT WORK)
+  message(FATAL_ERROR "PLOT and WORK must be given")
+endif()
+find_program(IDENTIFY identify REQUIRED)
+find_program(CONVERT convert REQUIRED)
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+function(fail)
+  string(JOIN " " text ${ARGN})
+  message(FATAL_ERROR "${text}")
+endfunction()
+
+# Runs corvane-plot in WORK; sets <prefix>_status and <prefix>_error.
+function(run_plot prefix)
+  execute_process(COMMAND "${PLOT}" ${ARGN} WORKING_DIRECTORY "${WORK}"
+                  RESULT_VARIABLE status ERROR_VARIABLE error OUTPUT_QUIET)
+  set(${prefix}_status "${status}" PARENT_SCOPE)
+  set(${prefix}_error "${error}" PARENT_SCOPE)
+endfunction()
+
+# The colours (RRGGBB) of a rectangle of an image, row by row.
+function(pixel_colors image geometry out)
+  execute_process(COMMAND "${CONVERT}" "${image}" -crop "${geometry}" +repage txt:-
+                  OUTPUT_VARIABLE text RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    fail("convert failed on ${image}")
+  endif()
+  string(REGEX MATCHALL "#[0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F]" colors "${text}")
+  list(TRANSFORM colors REPLACE "#" "")
+  set(${out} "${colors}" PARENT_SCOPE)
+endfunction()
+
+# A little-endian field of the file header.
+function(header_field file offset size out)
+  file(READ "${file}" hex OFFSET ${offset} LIMIT ${size} HEX)
+  set(value 0)
+  math(EXPR last "${size} - 1")
+  foreach(i RANGE ${last} 0 -1)
+    math(EXPR start "${i} * 2")
+    string(SUBSTRING "${hex}" ${start} 2 byte)
+    math(EXPR value "${value} * 256 + 0x${byte}")
+  endforeach()
+  set(${out} ${value} PARENT_SCOPE)
+endfunction()
+
+# --- sin(x) with the defaults: a 400x400 24-bit BMP whose axes show wherever no curve covers them.
+run_plot(sine --eq "sin(x)" -o s.bmp)
+if(NOT sine_status EQUAL 0)
+  fail("corvane-plot failed: ${sine_status} ${sine_error}")
+endif()
+execute_process(COMMAND "${IDENTIFY}" -format "%m %wx%h" "${WORK}/s.bmp" OUTPUT_VARIABLE identified)
+if(NOT identified STREQUAL "BMP3 400x400")
+  fail("identify says '${identified}'")
+endif()
+header_field("${WORK}/s.bmp" 28 2 bits)
+header_field("${WORK}/s.bmp" 30 4 compression)
+file(SIZE "${WORK}/s.bmp" size)
+if(NOT bits EQUAL 24 OR NOT compression EQUAL 0 OR NOT size EQUAL 480054)
+  fail("not an uncompressed 24-bit file: ${bits} bits, compression ${compression}, ${size} bytes")
+endif()
+
+run_plot(bare --no-axes --eq "sin(x)" -o bare.bmp)
+foreach(line "400x1+0+200" "1x400+200+0")
+  pixel_colors("${WORK}/s.bmp" ${line} with_axes)
+  pixel_colors("${WORK}/bare.bmp" ${line} without_axes)
+  list(LENGTH with_axes count)
+  if(NOT count EQUAL 400)
+    fail("${line}: ${count} pixels read")
+  endif()
+  set(axis 0)
+  set(curve 0)
+  foreach(i RANGE 399)
+    list(GET with_axes ${i} shown)
+    list(GET without_axes ${i} plain)
+    if(plain STREQUAL "FFFFFF")
+      set(expected 000000)  # no curve here: the axis colour
+      math(EXPR axis "${axis} + 1")
+    else()
+      set(expected ${plain})  # the curve covers the axis
+      math(EXPR curve "${curve} + 1")
+    endif()
+    if(NOT shown STREQUAL expected)
+      fail("${line}: pixel ${i} is ${shown}, expected ${expected}")
+    endif()
+  endforeach()
+  if(curve EQUAL 0 OR axis LESS 380)
+    fail("${line}: ${curve} curve and ${axis} axis pixels")
+  endif()
+endforeach()
+
+# --- Colours and modes. Empty texts are written out here: a function's arguments lose them.
+execute_process(COMMAND "${PLOT}" --axis 00FF00 --back 000080 --color 2=00FF00 --color 1=FFFF00
+                        --eq "" --eq "3" -o colors.bmp
+                WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE colors_status)
+pixel_colors("${WORK}/colors.bmp" "1x1+10+10" back)
+pixel_colors("${WORK}/colors.bmp" "1x1+200+50" axis)
+pixel_colors("${WORK}/colors.bmp" "1x1+10+140" slot2)
+if(NOT colors_status EQUAL 0 OR NOT back STREQUAL "000080" OR NOT axis STREQUAL "00FF00"
+   OR NOT slot2 STREQUAL "00FF00")
+  fail("colours: ${colors_status}, back ${back}, axis ${axis}, slot 2 ${slot2}")
+endif()
+run_plot(polar --mode polar --size 300x200 --eq "1" -o polar.bmp)
+execute_process(COMMAND "${IDENTIFY}" -format "%wx%h" "${WORK}/polar.bmp" OUTPUT_VARIABLE polar_size)
+pixel_colors("${WORK}/polar.bmp" "1x1+165+100" polar_point)
+if(NOT polar_status EQUAL 0 OR NOT polar_size STREQUAL "300x200" OR NOT polar_point STREQUAL "FF0000")
+  fail("polar: ${polar_status} ${polar_size} ${polar_point}")
+endif()
+execute_process(COMMAND "${PLOT}" --mode param --t 0:3.14159 --eq "" --eq "" --eq "cos(t)"
+                        --eq "sin(t)" -o param.bmp
+                WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE param_status)
+pixel_colors("${WORK}/param.bmp" "1x1+220+200" pair_point)
+if(NOT param_status EQUAL 0 OR NOT pair_point STREQUAL "00FF00")
+  fail("parametric: ${param_status} ${pair_point}")
+endif()
+
+# --- Refusals: status 2, the program's message, no file. Each entry: message|arguments, the
+# arguments separated by commas.
+set(refusals
+  "Invalid range|--x,5:5,--eq,x"
+  "Invalid range|--y,10:-10,--eq,x"
+  "Unable to evaluate the expression t|--eq,x,--eq,t"
+  "Unable to evaluate the expression  x |--mode,polar,--eq, x "
+  "Parametric equations must be in pairs|--mode,param,--eq,cos(t)"
+  "usage:|--eq,x,--bogus"
+  "usage:|--mode,polar"
+  "usage:|--size,0x5"
+  "usage:|--size,40000x5"
+  "usage:|--color,9=FF0000"
+  "usage:|--back,GG0000"
+  "usage:|--x,1"
+  "usage:|--x,a:b"
+  "usage:|--t,1:2:3"
+  "usage:|--mode,cartesian"
+  "usage:|--eq"
+  "usage:|NOFILE"
+  "usage:|--eq,1,--eq,2,--eq,3,--eq,4,--eq,5,--eq,6,--eq,7,--eq,8,--eq,9")
+foreach(refusal IN LISTS refusals)
+  string(REPLACE "|" "," refusal "${refusal}")
+  string(REPLACE "," ";" parts "${refusal}")
+  list(GET parts 0 expected)
+  list(SUBLIST parts 1 -1 arguments)
+  set(output -o refused.bmp)
+  if("NOFILE" IN_LIST arguments)
+    set(arguments --eq x)
+    set(output)
+  endif()
+  run_plot(refused ${arguments} ${output})
+  string(FIND "${refused_error}" "${expected}" found)
+  if(NOT refused_status EQUAL 2 OR found EQUAL -1 OR EXISTS "${WORK}/refused.bmp")
+    fail("'${arguments}': status ${refused_status}, message '${refused_error}'")
+  endif()
+endforeach()
+
+# --- A picture that cannot be written.
+run_plot(unsaved --eq x -o missing/folder/s.bmp)
+if(NOT unsaved_status EQUAL 1 OR NOT unsaved_error MATCHES "Error saving image")
+  fail("unwritable file: status ${unsaved_status}, message '${unsaved_error}'")
+endif()
+message(STATUS "corvane-plot: all checks passed")
