@@ -9,6 +9,7 @@
 #include "app/win/dib_canvas.h"
 #include "app/win/layout_rules.h"
 #include "app/win/product_info.h"
+#include "console/win/immediate_window.h"
 #include "graph/graph.h"
 
 namespace corvane {
@@ -48,6 +49,8 @@ class Application final : public ProductInfo, public GraphHost {
 
   // Saves the canvas as a bitmap file named in the save dialog; a failed write is reported.
   void Export();
+  // Shows the Immediate window when it is hidden, hides it when it is visible.
+  void ToggleImmediate();
   // The Help menu's modal boxes, owned by the frame.
   void Help();
   void About();
@@ -85,6 +88,7 @@ class Application final : public ProductInfo, public GraphHost {
   HWND graph = nullptr;
   HWND vertScale = nullptr;
   HWND horzScale = nullptr;
+  ImmediateWindow immediate;  // the calculator console, hidden until toggled
   std::optional<GraphMargins> graphMargins;  // measured once by Start
   DibCanvas canvas;
   HACCEL accelerators = nullptr;

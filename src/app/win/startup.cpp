@@ -17,12 +17,14 @@ bool Application::Start() {
   if (!FindPanelControls()) return false;
   canvas.attach(graph);
   if (!MeasureGraphMargins()) return false;
+  if (!immediate.Create()) return false;
   LoadPrefs();
   graphState.SetRange(-10, 10, -10, 10, false);
   graphState.SetStep(-10, 10, false);
   SizeChanged();
   if (!LoadAcceleratorTable()) return false;
   ShowWindows();
+  if (showImmediate) ToggleImmediate();
   return true;
 }
 

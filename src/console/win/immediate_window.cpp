@@ -1,0 +1,122 @@
+#include "console/win/immediate_window.h"
+
+#include <algorithm>
+#include <new>
+#include <utility>
+
+#include "app/win/application.h"
+#include "app/win/fields.h"
+#include "immediate_ids.h"
+#include "resource_ids.h"
+
+namespace corvane {
+namespace {
+
+ImmediateWindow* current = nullptr;
+
+bool RegisterConsoleClass(const char* name, WNDPROC procedure, HICON icon) {
+  WNDCLASSA windowClass{};
+  windowClass.style = CS_HREDRAW | CS_VREDRAW;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = GetInstanceHandle();
+  windowClass.hIcon = icon;
+  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  windowClass.lpszClassName = name;
+  return RegisterClassA(&windowClass) != 0;
+}
+
+int Height(const RECT& rect) { return rect.bottom - rect.top; }
+int Width(const RECT& rect) { return rect.right - rect.left; }
+
+void Place(HWND window, int left, int top, int width, int height) {
+  // A window smaller than the strip below the history leaves nothing for some controls.
+  SetWindowPos(window, nullptr, left, top, std::max(0, width), std::max(0, height),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+ImmediateWindow::ImmediateWindow() { current = this; }
+
+ImmediateWindow::~ImmediateWindow() {
+  if (frameWindow) DestroyWindow(frameWindow);
+  if (current == this) current = nullptr;
+}
+
+ImmediateWindow* CurrentImmediateWindow() { return current; }
+
+bool ImmediateWindow::Create() {
+  const HINSTANCE instance = GetInstanceHandle();
+  if (!RegisterConsoleClass("Immediate", ImmediateWindowProc,
+                            LoadIcon(instance, MAKEINTRESOURCE(IDI_APP_ICON))) ||
+      !RegisterConsoleClass("History", HistoryViewProc, nullptr)) {
+    return false;
+  }
+  frameWindow = CreateWindowExA(0, "Immediate", "Corvane: Immediate",
+                                WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                                CW_USEDEFAULT, 300, 200, nullptr, nullptr, instance, nullptr);
+  if (!frameWindow) return false;
+  dialog = CreateDialogParamA(instance, MAKEINTRESOURCE(IDD_IMMEDIATE), frameWindow,
+                              ImmediateDialogProc, 0);
+  if (!dialog) return false;
+  historyControl = GetDlgItem(dialog, IDC_IMMEDIATE_HISTORY);
+  inputEdit = GetDlgItem(dialog, IDC_IMMEDIATE_INPUT);
+  enterButton = GetDlgItem(dialog, IDC_IMMEDIATE_ENTER);
+  if (!historyControl || !inputEdit || !enterButton) return false;
+  RECT edit;
+  GetWindowRect(inputEdit, &edit);
+  rowHeight = Height(edit);
+  Layout();
+  ShowWindow(dialog, SW_SHOW);  // the console itself stays hidden
+  return true;
+}
+
+void ImmediateWindow::Layout() {
+  if (!historyControl || !inputEdit || !enterButton) return;  // sizes arrive during Create
+  RECT client;
+  RECT button;
+  GetClientRect(frameWindow, &client);
+  GetWindowRect(enterButton, &button);
+  const int h = rowHeight;
+  const int bw = Width(button);
+  const int bh = Height(button);
+  Place(dialog, client.left, client.top, Width(client), Height(client));
+  Place(historyControl, client.left, client.top, Width(client), Height(client) - h - 10);
+  Place(inputEdit, client.left, client.bottom - 5 - h, Width(client) - bw - 10, h);
+  Place(enterButton, client.right - 5 - bw, (client.bottom - h - 10) + (h + 10 - bh) / 2, bw, bh);
+}
+
+void ImmediateWindow::Show() {
+  ShowWindow(frameWindow, SW_SHOW);
+  SetMenuCheck(true);
+}
+
+void ImmediateWindow::Hide() {
+  ShowWindow(frameWindow, SW_HIDE);
+  SetMenuCheck(false);
+}
+
+bool ImmediateWindow::IsVisible() const { return frameWindow && IsWindowVisible(frameWindow); }
+
+void ImmediateWindow::SetMenuCheck(bool checked) const {
+  CheckMenuItem(GetMenu(GetApplication().frame), IDM_IMMEDIATE,
+                MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void ImmediateWindow::EnterLine() {
+  std::unique_ptr<HistoryEntry> entry;
+  try {
+    entry = std::make_unique<HistoryEntry>();
+    static_cast<LineOutcome&>(*entry) = session_.enterLine(GetFieldText(dialog, IDC_IMMEDIATE_INPUT));
+  } catch (const std::bad_alloc&) {
+    return;  // out of memory: the line is dropped and the input keeps its text
+  }
+  entry->older = std::move(newest_);
+  newest_ = std::move(entry);
+  ++entryCount_;
+  SetWindowTextA(inputEdit, "");
+  PaintHistory();
+}
+
+}  // namespace corvane

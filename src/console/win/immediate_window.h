@@ -1,0 +1,53 @@
+#pragma once
+// The calculator console: a top-level window with the history above an input line.
+#include <windows.h>
+
+#include <cstddef>
+#include <memory>
+
+#include "console/console_session.h"
+#include "console/history_entry.h"
+
+namespace corvane {
+
+class ImmediateWindow {
+ public:
+  // Becomes the console that the window and dialog procedures reach.
+  ImmediateWindow();
+  virtual ~ImmediateWindow();
+  ImmediateWindow(const ImmediateWindow&) = delete;
+  ImmediateWindow& operator=(const ImmediateWindow&) = delete;
+
+  // Registers the classes and builds the window hidden, with no owner; false on any failure.
+  bool Create();
+  void Layout();
+  void Show();
+  void Hide();
+  bool IsVisible() const;
+  void EnterLine();
+  void PaintHistory();
+
+  HWND frameWindow = nullptr;
+  HWND dialog = nullptr;
+  HWND historyControl = nullptr;
+  HWND inputEdit = nullptr;
+  HWND enterButton = nullptr;
+  int rowHeight = 0;  // the input edit's height, which is also one history row
+
+ private:
+  void SetMenuCheck(bool checked) const;
+
+  ConsoleSession session_;  // variables live as long as the console
+  // Declared after the session so that the history is freed before it.
+  std::unique_ptr<HistoryEntry> newest_;
+  std::size_t entryCount_ = 0;
+};
+
+// The console constructed last and not yet destroyed; null when there is none.
+ImmediateWindow* CurrentImmediateWindow();
+
+LRESULT CALLBACK ImmediateWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK ImmediateDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK HistoryViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace corvane
