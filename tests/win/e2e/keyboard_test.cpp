@@ -1,0 +1,73 @@
+// Keys in the panel: what the dialog keys do and what they must leave alone.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "harness/core_view.h"
+#include "harness/ids.h"
+#include "harness/shared_run.h"
+#include "harness/steps.h"
+#include "harness/wait.h"
+
+namespace corvane::e2e {
+namespace {
+
+class Keyboard : public SharedRun {
+ protected:
+  static std::vector<std::string> PanelTexts() {
+    std::vector<std::string> texts;
+    for (int id : field::kEquations) texts.push_back(app().text(id));
+    for (int id : {field::kXMin, field::kXMax, field::kYMin, field::kYMax, field::kTStart,
+                   field::kTStop})
+      texts.push_back(app().text(id));
+    return texts;
+  }
+};
+
+// Keys are handled in the order they are typed, so the Plot of a Ctrl+T typed afterwards marks
+// the point by which the key before it has been handled.
+TEST_F(Keyboard, EscInTheFieldsChangesNothing) {
+  ASSERT_TRUE(PlotFromStartView(app(), {"sin(x)"}));
+  ASSERT_TRUE(app().clickControl(field::kEquations[0]));
+  const std::vector<std::string> before = PanelTexts();
+
+  const auto lines = app().traceOf([&] {
+    app().pressKey(VK_ESCAPE);
+    app().pressKey('T', {VK_CONTROL});
+  });
+
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "Plot") << testing::PrintToString(lines);
+  EXPECT_EQ(Count(lines, "Plot"), 1);
+  EXPECT_TRUE(IsWindowVisible(app().panel()));
+  EXPECT_EQ(PanelTexts(), before);
+  EXPECT_EQ(app().focus(), app().control(field::kEquations[0]));
+  CoreView core(app().graphSize());
+  core.graph().equationTexts[0] = "sin(x)";
+  EXPECT_TRUE(app().graphShows(core.render()));
+}
+
+TEST_F(Keyboard, PlusAndMinusTypedIntoAFieldAreText) {
+  ASSERT_TRUE(PlotFromStartView(app()));
+  ASSERT_TRUE(app().clickControl(field::kEquations[0]));
+
+  const auto lines = app().traceOf([&] {
+    app().typeText("x+1-2");
+    app().pressKey('T', {VK_CONTROL});
+  });
+
+  EXPECT_TRUE(app().waitForText(field::kEquations[0], "x+1-2"));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "Plot") << testing::PrintToString(lines);
+  EXPECT_EQ(app().text(field::kXMin), "-10.000000");
+}
+
+TEST_F(Keyboard, TabMovesToTheNextField) {
+  ASSERT_TRUE(app().clickControl(field::kEquations[0]));
+  ASSERT_TRUE(app().pressKey(VK_TAB));
+  EXPECT_TRUE(WaitUntil([&] { return app().focus() == app().control(field::kEquations[1]); }));
+}
+
+}  // namespace
+}  // namespace corvane::e2e

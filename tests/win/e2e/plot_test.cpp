@@ -1,0 +1,117 @@
+// The plot command: its three ways in, its refusals, and the picture it leaves.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "harness/core_view.h"
+#include "harness/ids.h"
+#include "harness/shared_run.h"
+#include "harness/steps.h"
+
+namespace corvane::e2e {
+namespace {
+
+class Plot : public SharedRun {};
+
+TEST_F(Plot, EnterInTheFirstFieldDrawsWhatTheCoreDraws) {
+  ASSERT_TRUE(PlotFromStartView(app()));
+  ASSERT_TRUE(app().clickControl(field::kEquations[0]));
+  ASSERT_TRUE(app().typeText("sin(x)"));
+  ASSERT_TRUE(app().waitForText(field::kEquations[0], "sin(x)"));
+
+  const auto lines = app().traceOf([&] { app().pressKey(VK_RETURN); });
+
+  EXPECT_EQ(Count(lines, "Plot"), 1) << testing::PrintToString(lines);
+  CoreView core(app().graphSize());
+  core.graph().equationTexts[0] = "sin(x)";
+  EXPECT_TRUE(app().graphShows(core.render()));
+}
+
+struct PlotPath {
+  const char* name;
+  std::function<void(const CorvaneApp&)> send;
+};
+
+class PlotPaths : public SharedRunWithParam<PlotPath> {};
+
+TEST_P(PlotPaths, WritePlotOnceAndDrawTheEquation) {
+  ASSERT_TRUE(PlotFromStartView(app()));
+  ASSERT_TRUE(EnterEquations(app(), {"sin(x)"}));
+
+  const auto lines = app().traceOf([&] { GetParam().send(app()); });
+
+  EXPECT_EQ(Count(lines, "Plot"), 1) << testing::PrintToString(lines);
+  CoreView core(app().graphSize());
+  core.graph().equationTexts[0] = "sin(x)";
+  EXPECT_TRUE(app().graphShows(core.render()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plot, PlotPaths,
+    testing::Values(
+        PlotPath{"Menu", [](const CorvaneApp& app) { app.menu(menu::kPlot); }},
+        PlotPath{"AcceleratorCommand",
+                 [](const CorvaneApp& app) { app.accelerator(accelerator::kPlot); }},
+        PlotPath{"Button", [](const CorvaneApp& app) { app.button(button::kPlot); }},
+        PlotPath{"CtrlT", [](const CorvaneApp& app) { app.pressKey('T', {VK_CONTROL}); }}),
+    [](const testing::TestParamInfo<PlotPath>& info) { return std::string(info.param.name); });
+
+// A plot that is refused shows its box and leaves the picture drawn before.
+struct Refusal {
+  const char* name;
+  int modeCommand;
+  GraphMode mode;
+  std::vector<std::string> accepted;                   // plotted first
+  std::vector<std::pair<int, std::string>> changes;   // then typed before plotting again
+  const char* caption;
+  const char* message;
+};
+
+class PlotRefusals : public SharedRunWithParam<Refusal> {};
+
+TEST_P(PlotRefusals, ShowTheirBoxAndKeepThePicture) {
+  const Refusal& refusal = GetParam();
+  ASSERT_TRUE(ChooseMode(app(), refusal.modeCommand));
+  ASSERT_TRUE(PlotFromStartView(app(), refusal.accepted));
+  CoreView core(app().graphSize());
+  core.graph().graphMode = refusal.mode;
+  for (std::size_t slot = 0; slot < refusal.accepted.size(); ++slot)
+    core.graph().equationTexts[slot] = refusal.accepted[slot];
+  const Image accepted = core.render();
+  ASSERT_TRUE(app().graphShows(accepted));
+
+  for (const auto& [id, text] : refusal.changes) ASSERT_TRUE(app().setText(id, text));
+  app().menu(menu::kPlot);
+  const std::optional<MessageBoxWindow> box = app().waitForMessageBox(refusal.caption);
+  ASSERT_TRUE(box.has_value()) << "no box with the caption \"" << refusal.caption << "\"";
+  EXPECT_EQ(box->text(), refusal.message);
+  EXPECT_EQ(box->owner(), app().frame());
+  EXPECT_EQ(box->buttons(), std::vector<std::string>{"OK"});
+  ASSERT_TRUE(box->pressOk());
+
+  EXPECT_TRUE(app().openMessageBoxes().empty());
+  EXPECT_TRUE(app().graphShows(accepted));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plot, PlotRefusals,
+    testing::Values(
+        Refusal{"EqualXRange", menu::kRectangular, Rectangular, {"sin(x)"},
+                {{field::kXMin, "3"}, {field::kXMax, "3"}}, "Error", "Invalid range"},
+        Refusal{"ReversedYRange", menu::kRectangular, Rectangular, {"sin(x)"},
+                {{field::kYMin, "5"}, {field::kYMax, "-5"}}, "Error", "Invalid range"},
+        Refusal{"ParameterInRectangularMode", menu::kRectangular, Rectangular, {"sin(x)"},
+                {{field::kEquations[0], "t+1"}}, "Error in expression",
+                "Unable to evaluate the expression t+1"},
+        Refusal{"XInParametricMode", menu::kParametric, Parametric, {"5*cos(t)", "5*sin(t)"},
+                {{field::kEquations[0], "x"}}, "Error in expression",
+                "Unable to evaluate the expression x"},
+        Refusal{"XWithoutY", menu::kParametric, Parametric, {"5*cos(t)", "5*sin(t)"},
+                {{field::kEquations[1], ""}}, "Error", "Parametric equations must be in pairs"}),
+    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace corvane::e2e

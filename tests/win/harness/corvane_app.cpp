@@ -1,0 +1,188 @@
+#include "harness/corvane_app.h"
+
+#include "harness/ids.h"
+#include "harness/menu_query.h"
+#include "harness/paths.h"
+#include "harness/preferences.h"
+#include "harness/user_input.h"
+#include "harness/wait.h"
+#include "harness/window_query.h"
+
+namespace corvane::e2e {
+namespace {
+
+constexpr int kQuietMs = 300;      // a handler's lines follow each other within milliseconds
+constexpr int kPictureWaitMs = 5000;
+constexpr int kExitWaitMs = 10000;
+
+}  // namespace
+
+CorvaneApp::CorvaneApp(StoredPreferences preferences) {
+  if (preferences == StoredPreferences::Cleared && !ClearStoredPreferences(failure_)) return;
+  process_ = std::make_unique<AppProcess>(ProgramPath());
+  if (!process_->started()) {
+    failure_ = process_->error();
+    return;
+  }
+  if (!start()) {
+    for (const MessageBoxWindow& box : openMessageBoxes())
+      failure_ += "; message box \"" + box.caption() + "\": \"" + box.text() + "\"";
+  }
+}
+
+bool CorvaneApp::start() {
+  const bool shown = WaitUntil([&] {
+    frame_ = FindTopLevelWindow(processId(), kFrameClass, kFrameTitle);
+    return frame_ && IsWindowVisible(frame_);
+  });
+  if (!shown) {
+    failure_ = "no visible frame (class and title \"Corvane\")";
+    return false;
+  }
+  panel_ = FindWindowExA(frame_, nullptr, kDialogClass, nullptr);
+  if (!panel_ || !IsWindowVisible(panel_)) {
+    failure_ = "the frame has no visible panel dialog";
+    return false;
+  }
+  if (!control(control::kGraph)) {
+    failure_ = "the panel has no graph control";
+    return false;
+  }
+  if (WaitForInputIdle(process_->handle(), kWaitMs) != 0) {
+    failure_ = "the program does not reach its message loop";
+    return false;
+  }
+  return true;
+}
+
+CorvaneApp::~CorvaneApp() {
+  menuProbe_.reset();
+  if (process_ && process_->running() && frame_) {
+    PostMessageA(frame_, WM_CLOSE, 0, 0);
+    process_->waitForExit(kExitWaitMs);
+  }
+}
+
+bool CorvaneApp::setText(int id, const std::string& text) const {
+  return SetTextOf(control(id), text);
+}
+
+std::string CorvaneApp::text(int id) const { return TextOf(control(id)); }
+
+bool CorvaneApp::waitForText(int id, const std::string& expected) const {
+  return WaitUntil([&] { return text(id) == expected; }, kPictureWaitMs);
+}
+
+bool CorvaneApp::enabled(int id) const { return IsWindowEnabled(control(id)) != FALSE; }
+
+RECT CorvaneApp::rectInPanel(int id) const { return RectIn(control(id), panel_); }
+
+void CorvaneApp::menu(int commandId) const {
+  PostMessageA(frame_, WM_COMMAND, MAKEWPARAM(commandId, 0), 0);
+}
+
+void CorvaneApp::accelerator(int commandId) const {
+  PostMessageA(frame_, WM_COMMAND, MAKEWPARAM(commandId, 1), 0);
+}
+
+void CorvaneApp::button(int id) const {
+  PostMessageA(panel_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(control(id)));
+}
+
+bool CorvaneApp::pressKey(WORD key, std::initializer_list<WORD> modifiers) const {
+  if (!BringToFront(frame_)) return false;
+  PressKey(key, modifiers);
+  return true;
+}
+
+bool CorvaneApp::typeChar(char c, std::initializer_list<WORD> modifiers) const {
+  return BringToFront(frame_) && TypeChar(c, modifiers);
+}
+
+bool CorvaneApp::typeText(const std::string& text) const {
+  return BringToFront(frame_) && TypeText(text);
+}
+
+bool CorvaneApp::clickControl(int id) const {
+  HWND target = control(id);
+  if (!target || !BringToFront(frame_)) return false;
+  const RECT area = ClientOnScreen(target);
+  ClickAt({(area.left + area.right) / 2, (area.top + area.bottom) / 2});
+  return WaitUntil([&] { return focus() == target; }, kPictureWaitMs);
+}
+
+HWND CorvaneApp::focus() const {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(frame_, nullptr), &info) ? info.hwndFocus
+                                                                            : nullptr;
+}
+
+void CorvaneApp::dragInGraph(POINT from, POINT to) const {
+  HWND graph = control(control::kGraph);
+  ParkCursor();
+  PostMessageA(graph, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+  PostMessageA(graph, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+  PostMessageA(graph, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+}
+
+std::vector<std::string> CorvaneApp::traceOf(const std::function<void()>& action) const {
+  const std::size_t from = trace().size();
+  action();
+  if (WaitUntil([&] { return trace().size() > from; }))
+    trace().waitUntilQuiet(kQuietMs, kWaitMs);
+  return trace().lines(from);
+}
+
+SIZE CorvaneApp::graphSize() const {
+  RECT client{};
+  GetClientRect(control(control::kGraph), &client);
+  return {Width(client), Height(client)};
+}
+
+Image CorvaneApp::controlImage(int id) const { return CaptureScreen(ClientOnScreen(control(id))); }
+
+Image CorvaneApp::graphImage() const { return controlImage(control::kGraph); }
+
+testing::AssertionResult CorvaneApp::graphShows(const Image& expected) const {
+  testing::AssertionResult result = testing::AssertionFailure();
+  WaitUntil([&] { return bool(result = SameImage(graphImage(), expected)); }, kPictureWaitMs);
+  return result;
+}
+
+std::optional<MessageBoxWindow> CorvaneApp::waitForMessageBox(const std::string& caption) const {
+  return WaitForMessageBox(processId(), caption, kPictureWaitMs);
+}
+
+std::vector<MessageBoxWindow> CorvaneApp::openMessageBoxes() const {
+  return OpenMessageBoxes(processId());
+}
+
+std::optional<UINT> CorvaneApp::menuState(int commandId) {
+  if (!menuProbe_)
+    menuProbe_ = std::make_unique<MenuProbe>(process_->handle(), BesideTestProgram(kMenuProbeDll));
+  return menuProbe_->itemState(frame_, static_cast<UINT>(commandId));
+}
+
+bool CorvaneApp::menuChecked(int commandId) {
+  const std::optional<UINT> state = menuState(commandId);
+  return state && (*state & MF_CHECKED);
+}
+
+bool CorvaneApp::resizeFrameBy(int dx, int dy) const {
+  RECT rect{};
+  GetWindowRect(frame_, &rect);
+  return SetWindowPos(frame_, nullptr, 0, 0, Width(rect) + dx, Height(rect) + dy,
+                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE) != FALSE;
+}
+
+Image CorvaneApp::frameImage() const {
+  RECT rect{};
+  GetWindowRect(frame_, &rect);
+  return CaptureScreen(rect);
+}
+
+std::optional<DWORD> CorvaneApp::waitForExit() const { return process_->waitForExit(kExitWaitMs); }
+
+}  // namespace corvane::e2e

@@ -1,0 +1,43 @@
+#pragma once
+// The program's window classes, control ids and command ids, as a user of the program sees them.
+#include <array>
+
+namespace corvane::e2e {
+
+inline constexpr const char* kFrameClass = "Corvane";
+inline constexpr const char* kFrameTitle = "Corvane";
+inline constexpr const char* kDialogClass = "#32770";
+
+namespace field {
+inline constexpr std::array<int, 8> kEquations{1000, 1001, 1002, 1003, 1005, 1006, 1007, 1008};
+inline constexpr int kXMin = 1022, kXMax = 1026, kYMin = 1021, kYMax = 1025;
+inline constexpr int kTStart = 1037, kTStop = 1038;
+}  // namespace field
+
+namespace label {
+inline constexpr std::array<int, 8> kEquations{1009, 1004, 1010, 1011, 1012, 1013, 1014, 1032};
+}
+
+namespace control {
+inline constexpr int kGraph = 1030, kHorzScale = 1034, kVertScale = 1035;
+// Everything in the panel's left column: it keeps its place whatever the frame's size.
+inline constexpr std::array<int, 37> kLeftColumn{
+    1000, 1001, 1002, 1003, 1005, 1006, 1007, 1008, 1022, 1026, 1021, 1025, 1009,
+    1004, 1010, 1011, 1012, 1013, 1014, 1032, 1015, 1016, 1017, 1018, 1019, 1020,
+    1024, 1027, 1028, 1029, 1033, 1031, 1036, 1037, 1038, 1039, 1040};
+}  // namespace control
+
+namespace button {
+inline constexpr int kZoomIn = 1015, kZoomOut = 1016, kPlot = 1031;
+}
+
+namespace menu {
+inline constexpr int kExit = 40002, kZoomIn = 40004, kZoomOut = 40005, kPlot = 40010;
+inline constexpr int kRectangular = 40017, kParametric = 40018, kPolar = 40019;
+}  // namespace menu
+
+namespace accelerator {
+inline constexpr int kZoomIn = 40013, kZoomOut = 40014, kPlot = 40015;
+}
+
+}  // namespace corvane::e2e

@@ -1,0 +1,10 @@
+// Loaded into the program under test: answers menu queries from inside its process, since menu
+// handles cannot be read from another process under Wine.
+#include <windows.h>
+
+#include "harness/menu_query.h"
+
+extern "C" __declspec(dllexport) DWORD WINAPI QueryMenuItemState(void* query) {
+  const auto& q = *static_cast<const corvane::e2e::MenuQuery*>(query);
+  return GetMenuState(GetMenu(q.window), q.commandId, MF_BYCOMMAND);
+}

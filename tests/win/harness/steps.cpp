@@ -1,0 +1,27 @@
+#include "harness/steps.h"
+
+#include "harness/ids.h"
+
+namespace corvane::e2e {
+
+bool EnterEquations(const CorvaneApp& app, const std::vector<std::string>& texts) {
+  bool entered = texts.size() <= field::kEquations.size();
+  for (std::size_t slot = 0; slot < field::kEquations.size(); ++slot)
+    entered = app.setText(field::kEquations[slot], slot < texts.size() ? texts[slot] : "") && entered;
+  return entered;
+}
+
+bool PlotFromStartView(const CorvaneApp& app, const std::vector<std::string>& equations) {
+  bool entered = EnterEquations(app, equations);
+  for (int id : {field::kXMin, field::kYMin, field::kTStart}) entered = app.setText(id, "-10") && entered;
+  for (int id : {field::kXMax, field::kYMax, field::kTStop}) entered = app.setText(id, "10") && entered;
+  const auto lines = app.traceOf([&] { app.menu(menu::kPlot); });
+  return entered && Count(lines, "Replot") == 1;
+}
+
+bool ChooseMode(CorvaneApp& app, int modeCommand) {
+  const auto lines = app.traceOf([&] { app.menu(modeCommand); });
+  return Count(lines, "Replot") == 1 && app.menuChecked(modeCommand);
+}
+
+}  // namespace corvane::e2e

@@ -1,0 +1,98 @@
+#include "harness/user_input.h"
+
+#include <vector>
+
+#include "harness/wait.h"
+
+namespace corvane::e2e {
+namespace {
+
+INPUT KeyInput(WORD key, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return input;
+}
+
+INPUT CharInput(char c, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wScan = static_cast<unsigned char>(c);
+  input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+  return input;
+}
+
+INPUT MouseInput(DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  return input;
+}
+
+void Send(std::vector<INPUT> inputs) {
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+std::vector<WORD> ModifiersOf(SHORT keyScan) {
+  std::vector<WORD> modifiers;
+  const int shiftState = HIBYTE(keyScan);
+  if (shiftState & 1) modifiers.push_back(VK_SHIFT);
+  if (shiftState & 2) modifiers.push_back(VK_CONTROL);
+  if (shiftState & 4) modifiers.push_back(VK_MENU);
+  return modifiers;
+}
+
+void PressWith(WORD key, const std::vector<WORD>& modifiers) {
+  std::vector<INPUT> inputs;
+  for (WORD modifier : modifiers) inputs.push_back(KeyInput(modifier, false));
+  inputs.push_back(KeyInput(key, false));
+  inputs.push_back(KeyInput(key, true));
+  for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it)
+    inputs.push_back(KeyInput(*it, true));
+  Send(std::move(inputs));
+}
+
+}  // namespace
+
+bool BringToFront(HWND window) {
+  SetForegroundWindow(window);
+  return WaitUntil([&] { return GetForegroundWindow() == window; }, 5000);
+}
+
+void PressKey(WORD key, std::initializer_list<WORD> modifiers) {
+  PressWith(key, std::vector<WORD>(modifiers));
+}
+
+bool TypeChar(char c, std::initializer_list<WORD> modifiers) {
+  const SHORT keyScan = VkKeyScanA(c);
+  if (keyScan == -1) {
+    // Wine's layout under Xvfb has no key for some characters, "(" and ")" among them; they are
+    // typed as the character itself, as an input method would.
+    if (modifiers.size() != 0) return false;
+    Send({CharInput(c, false), CharInput(c, true)});
+    return true;
+  }
+  std::vector<WORD> all(modifiers);
+  for (WORD modifier : ModifiersOf(keyScan)) all.push_back(modifier);
+  PressWith(LOBYTE(keyScan), all);
+  return true;
+}
+
+bool TypeText(std::string_view text) {
+  for (char c : text)
+    if (!TypeChar(c)) return false;
+  return true;
+}
+
+void ClickAt(POINT screen) {
+  SetCursorPos(screen.x, screen.y);
+  Send({MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)});
+}
+
+void ParkCursor() {
+  SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+}
+
+}  // namespace corvane::e2e

@@ -1,0 +1,23 @@
+#pragma once
+// Real keyboard and mouse input, delivered to whatever window is in the foreground.
+#include <windows.h>
+
+#include <initializer_list>
+#include <string_view>
+
+namespace corvane::e2e {
+
+// Makes window the foreground window and waits until it is.
+bool BringToFront(HWND window);
+
+// Presses and releases key while holding the modifiers (VK_CONTROL, VK_MENU, VK_SHIFT).
+void PressKey(WORD key, std::initializer_list<WORD> modifiers = {});
+// Types one character with the keys of the current layout, plus extra modifiers (Alt with "+").
+bool TypeChar(char c, std::initializer_list<WORD> modifiers = {});
+bool TypeText(std::string_view text);
+
+void ClickAt(POINT screen);
+// Moves the cursor to the screen's bottom-right corner, away from every window under test.
+void ParkCursor();
+
+}  // namespace corvane::e2e
