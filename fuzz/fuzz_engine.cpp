@@ -1,0 +1,158 @@
+// The expression engine on arbitrary bytes: the whole input as one line, then as console lines
+// sharing one context, checked against the guarantees callers rely on.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/field_rules.h"
+#include "console/console_session.h"
+#include "console/result_text.h"
+#include "engine/builtins.h"
+#include "engine/eval_context.h"
+#include "engine/expression.h"
+#include "fuzz_check.h"
+
+namespace {
+
+using corvane::EvalContext;
+using corvane::Expression;
+using corvane::LineOutcome;
+using corvane::OpCode;
+using corvane::TokenKind;
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The "  %f" text by the C library with a buffer large enough for any double.
+std::string ReferenceResultText(const LineOutcome& outcome) {
+  if (outcome.text.empty()) return "";
+  if (!outcome.ok) return " Error";
+  if (!std::isfinite(outcome.value)) return "  NaN";
+  char text[512];
+  const int length = std::snprintf(text, sizeof text, "  %f", outcome.value);
+  FUZZ_CHECK(length > 0 && length < static_cast<int>(sizeof text), "reference buffer too small");
+  return text;
+}
+
+void CheckResultText(const LineOutcome& outcome) {
+  const std::string text = corvane::ResultText(outcome);
+  const std::string expected = ReferenceResultText(outcome);
+  FUZZ_CHECK(text == expected, "value %.17g: result text \"%s\", the C library writes \"%s\"",
+             outcome.value, text.c_str(), expected.c_str());
+  if (outcome.ok && std::isfinite(outcome.value) && !outcome.text.empty()) {
+    // Complete: the text reads back to the value rounded to six decimals.
+    const double back = std::strtod(text.c_str(), nullptr);
+    const double magnitude = std::fabs(outcome.value);
+    const double ulp = std::nextafter(magnitude, HUGE_VAL) - magnitude;
+    FUZZ_CHECK(std::fabs(back - outcome.value) <= 5e-7 + 4 * ulp,
+               "result text \"%s\" does not read back as %.17g", text.c_str(), outcome.value);
+  }
+}
+
+bool IsAssignment(const Expression& expression) {
+  const auto& postfix = expression.postfix();
+  return !postfix.empty() && postfix.back().kind == TokenKind::Operator && postfix.back().text == "=";
+}
+
+// One line compiled and (only after a successful compile) evaluated, with every guarantee checked.
+// Returns the outcome the console would record.
+LineOutcome RunLine(EvalContext& context, Expression& expression, const std::string& text) {
+  LineOutcome outcome{text, false, 0};
+  const bool compiled = expression.compile(text);
+  FUZZ_CHECK(expression.result() == 0, "result is %.17g right after compile", expression.result());
+  if (!compiled) return outcome;  // a failed compile is never evaluated
+
+  const auto& tokens = expression.tokens();
+  FUZZ_CHECK(!tokens.empty() && tokens.size() <= corvane::kMaxTokens && tokens.back().kind == TokenKind::End,
+             "a compiled text has %zu tokens", tokens.size());
+
+  const bool assignment = IsAssignment(expression);
+  const std::string target = assignment ? expression.postfix().front().text : "";
+  const bool targetIsName = assignment && expression.postfix().front().kind == TokenKind::Name;
+  const bool targetIsFunction = targetIsName && context.findFunction(target) != nullptr;
+
+  outcome.ok = expression.evaluate();
+  const double result = expression.result();
+  if (!outcome.ok) {
+    // Only an assignment refused for a function's name keeps its computed value.
+    FUZZ_CHECK(result == 0 || targetIsFunction, "failed evaluation of \"%s\" left result %.17g",
+               text.c_str(), result);
+    if (targetIsFunction) FUZZ_CHECK(context.findVariable(target) == nullptr, "variable %s created", target.c_str());
+    return outcome;
+  }
+  outcome.value = result;
+  if (assignment) {
+    FUZZ_CHECK(targetIsName && !targetIsFunction, "assignment to \"%s\" succeeded", target.c_str());
+    double stored = 0;
+    FUZZ_CHECK(context.getVariable(target, stored) && SameBits(stored, result),
+               "assigned %.17g, variable %s holds %.17g", result, target.c_str(), stored);
+  } else {
+    // Same postfix, same variables: same outcome, bit for bit.
+    const bool again = expression.evaluate();
+    FUZZ_CHECK(again && SameBits(expression.result(), result), "second evaluation of \"%s\" differs",
+               text.c_str());
+  }
+  return outcome;
+}
+
+void OneLine(const std::string& text) {
+  EvalContext context;
+  corvane::registerBuiltins(context);
+  context.setVariable("x", 0.5);  // as the plotters do
+  Expression expression(context);
+  const LineOutcome outcome = RunLine(context, expression, text);
+  CheckResultText(outcome);
+}
+
+// The console: one session, and beside it the same protocol on one context of our own. Both must
+// record the same outcomes, and variables change only by successful assignments.
+void ConsoleLines(std::string_view input) {
+  corvane::ConsoleSession session;
+  EvalContext context;
+  corvane::registerBuiltins(context);
+  Expression expression(context);
+  std::map<std::string, double> assigned;
+
+  while (!input.empty()) {
+    const std::size_t end = std::min(input.find('\n'), input.size());
+    std::string_view line = input.substr(0, end);
+    input.remove_prefix(std::min(end + 1, input.size()));
+
+    const LineOutcome recorded = session.enterLine(line);
+    line = line.substr(0, corvane::kLineTextLimit);
+    LineOutcome expected{};
+    if (!corvane::IsBlankText(line)) expected = RunLine(context, expression, std::string(line));
+    FUZZ_CHECK(recorded.text == expected.text && recorded.ok == expected.ok &&
+                   SameBits(recorded.value, expected.value),
+               "console recorded (%d, %.17g) for \"%s\", the engine gives (%d, %.17g)", recorded.ok,
+               recorded.value, expected.text.c_str(), expected.ok, expected.value);
+    CheckResultText(recorded);
+
+    if (expected.ok && IsAssignment(expression)) assigned[expression.postfix().front().text] = expected.value;
+    for (const auto& [name, value] : assigned) {
+      double now = 0;
+      FUZZ_CHECK(session.context().getVariable(name, now) && SameBits(now, value),
+                 "console variable %s is %.17g, last assigned %.17g", name.c_str(), now, value);
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  OneLine(input);
+  ConsoleLines(input);
+  // Any bit pattern as a console value.
+  if (size >= sizeof(double)) {
+    double value;
+    std::memcpy(&value, data, sizeof value);
+    CheckResultText({"v", true, value});
+  }
+  return 0;
+}

@@ -1,0 +1,73 @@
+// The field number rule (atof on the first 99 characters) against a slow reference written here:
+// the prefix grammar scanned by hand, converted by strtod in the C locale after d/D became e.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "app/field_rules.h"
+#include "fuzz_check.h"
+
+namespace {
+
+bool IsCSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+double ReferenceFieldNumber(std::string_view text) {
+  text = text.substr(0, corvane::kNumberTextLimit);
+  std::size_t at = 0;
+  while (at < text.size() && IsCSpace(static_cast<unsigned char>(text[at]))) ++at;
+  const std::size_t start = at;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  std::size_t digits = 0;
+  while (at < text.size() && IsDigit(text[at])) ++at, ++digits;
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    while (at < text.size() && IsDigit(text[at])) ++at, ++digits;
+  }
+  if (digits == 0) return 0;
+  std::size_t end = at;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E' || text[at] == 'd' || text[at] == 'D')) {
+    std::size_t exponent = at + 1;
+    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+    if (exponent < text.size() && IsDigit(text[exponent])) {
+      while (exponent < text.size() && IsDigit(text[exponent])) ++exponent;
+      end = exponent;
+    }
+  }
+  std::string number(text.substr(start, end - start));
+  for (char& c : number) {
+    if (c == 'd' || c == 'D') c = 'e';
+  }
+  return std::strtod(number.c_str(), nullptr);
+}
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const double value = corvane::FieldTextNumber(text);
+  const double expected = ReferenceFieldNumber(text);
+  FUZZ_CHECK(SameBits(value, expected), "\"%.*s\" reads as %.17g, atof gives %.17g", static_cast<int>(size),
+             reinterpret_cast<const char*>(data), value, expected);
+
+  bool blank = true;
+  for (char c : text) blank = blank && IsCSpace(static_cast<unsigned char>(c));
+  FUZZ_CHECK(corvane::IsBlankText(text) == blank, "blank text rule differs");
+
+  // What a field shows fits the field and reads back as the value (six decimals, or seven
+  // significant digits in the exponent form).
+  if (std::isfinite(value)) {
+    const std::string shown = corvane::FieldNumberText(value);
+    FUZZ_CHECK(!shown.empty() && shown.size() <= static_cast<std::size_t>(corvane::kNumberTextLimit),
+               "%.17g is shown as %zu characters", value, shown.size());
+    const double back = corvane::FieldTextNumber(shown);
+    FUZZ_CHECK(std::fabs(back - value) <= 5.000001e-7 * (1 + std::fabs(value)),
+               "%.17g is shown as \"%s\", which reads back as %.17g", value, shown.c_str(), back);
+  }
+  return 0;
+}
