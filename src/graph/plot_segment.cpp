@@ -14,9 +14,12 @@ void DrawPlotSegment(Canvas& canvas, std::int32_t x0, std::int32_t y0, std::int3
   stepper.start(x0, std::clamp(y0, -limit, limit), x1, std::clamp(y1, -limit, limit));
   // The clipped walk writes the same pixels as the full one without visiting far-away columns.
   if (!stepper.clip(canvas.width(), canvas.height())) return;
+  // Every point of the clipped walk lies inside: no test per pixel.
+  Pixel* const pixels = canvas.pixels();
+  const int width = canvas.width();
   int x = 0, y = 0;
-  while (stepper.next(x, y)) canvas.plot(x, y, color);
-  canvas.plot(x, y, color);
+  while (stepper.next(x, y)) pixels[y * width + x] = color;
+  pixels[y * width + x] = color;
 }
 
 }  // namespace corvane

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "canvas_pixels.h"
 #include "recording_host.h"
@@ -59,7 +60,7 @@ void ExpectRing(const PixelSet& pixels, double radius) {
     EXPECT_NEAR(distance, radius, 1.0) << x << "," << y;
     EXPECT_GE(Neighbours(pixels, x, y), 2) << x << "," << y;
     const double angle = std::atan2(200 - y, x - 200);
-    octants[int(std::floor((angle + M_PI) / (M_PI / 4))) % 8] = true;
+    octants[int(std::floor((angle + std::numbers::pi) / (std::numbers::pi / 4))) % 8] = true;
   }
   for (bool reached : octants) EXPECT_TRUE(reached);
 }

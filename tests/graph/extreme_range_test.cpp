@@ -49,7 +49,7 @@ TEST(ExtremeRanges, ZoomAndDragEnd) {
     GraphFixture f(64, 48);
     f.graph.xMin = f.graph.yMin = x.low;
     f.graph.xMax = f.graph.yMax = x.high;
-    f.graph.equationTexts[0] = "x";
+    f.graph.equationTexts = {"x"};
     f.graph.ZoomIn();
     f.graph.ZoomOut();
     f.graph.BeginDrag(0, 0);

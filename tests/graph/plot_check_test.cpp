@@ -30,7 +30,9 @@ TEST(TestEquation, EvaluatesWithTheModesVariable) {
   for (const auto& c : cases) {
     double result = -99;
     EXPECT_EQ(TestEquation(c.mode, c.text, c.value, result), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(result, c.result) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(result, c.result) << c.text;
+    }
   }
 }
 

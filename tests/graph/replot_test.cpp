@@ -55,8 +55,7 @@ TEST(Replot, OnlyBackgroundWithoutAxesOrWithAxesOutside) {
 
 TEST(Replot, LaterSlotsCoverEarlierOnesAndCurvesCoverTheAxes) {
   GraphFixture f;
-  f.graph.equationTexts[0] = "0";
-  f.graph.equationTexts[3] = "0";
+  f.graph.equationTexts = {"0", "", "", "0"};
   f.graph.axisColor = 0x123456;
   f.graph.Replot();
   EXPECT_TRUE(RowIs(f.canvas, 200, f.graph.graphColors[3]));
@@ -68,7 +67,7 @@ TEST(Replot, UnknownModesDrawRectangular) {
   for (const std::int32_t mode : {0, 3, -1, 1000}) {
     GraphFixture f;
     f.graph.graphMode = mode;
-    f.graph.equationTexts[0] = "x";
+    f.graph.equationTexts = {"x"};
     f.graph.Replot();
     // y = x: the diagonal from the bottom left to the top right.
     EXPECT_EQ(f.canvas.at(100, 300), kRed) << mode;
@@ -99,7 +98,7 @@ TEST(Replot, PolarDrawsEverySlot) {
 TEST(Replot, CanvasWithoutPixelsDrawsNothing) {
   GraphFixture f;
   f.canvas.resize(0, 0);
-  f.graph.equationTexts[0] = "x";
+  f.graph.equationTexts = {"x"};
   f.graph.Replot();
   EXPECT_EQ(f.host.events, std::vector<std::string>{"trace Replot"});
 }

@@ -1,0 +1,66 @@
+// The plotters' piece: rows clamped, walk clipped, the same pixels as the full walk.
+#include "graph/plot_segment.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <random>
+
+#include "graph/line_stepper.h"
+
+namespace corvane {
+namespace {
+
+// What the piece means: clamp the rows, walk every point, keep those inside.
+void DrawNaively(Canvas& canvas, int x0, int y0, int x1, int y1, Pixel color) {
+  const int limit = 3 * canvas.height();
+  LineStepper stepper;
+  stepper.start(x0, std::clamp(y0, -limit, limit), x1, std::clamp(y1, -limit, limit));
+  int x = 0, y = 0;
+  while (stepper.next(x, y)) canvas.plot(x, y, color);
+  canvas.plot(x, y, color);
+}
+
+bool SamePicture(const Canvas& a, const Canvas& b) {
+  return std::equal(a.pixels(), a.pixels() + a.width() * a.height(), b.pixels());
+}
+
+TEST(PlotSegment, SamePixelsAsTheFullWalkForFarOutPieces) {
+  std::mt19937 random(99);
+  std::uniform_int_distribution<int> column(-200000, 200000);
+  std::uniform_int_distribution<int> row(INT_MIN, INT_MAX);
+  std::uniform_int_distribution<int> nearRow(-200, 300);
+  Canvas clipped(160, 90), naive(160, 90);
+  clipped.fill(0);
+  naive.fill(0);
+  for (int i = 0; i < 400; ++i) {
+    const Pixel color = Pixel(i + 1);
+    const int x0 = column(random), x1 = column(random);
+    const int y0 = i % 2 ? row(random) : nearRow(random);
+    const int y1 = i % 3 ? nearRow(random) : row(random);
+    DrawPlotSegment(clipped, x0, y0, x1, y1, color);
+    DrawNaively(naive, x0, y0, x1, y1, color);
+    ASSERT_TRUE(SamePicture(clipped, naive)) << x0 << "," << y0 << " -> " << x1 << "," << y1;
+  }
+  // The pieces did reach the canvas.
+  EXPECT_GT(std::count_if(clipped.pixels(), clipped.pixels() + 160 * 90, [](Pixel p) { return p; }),
+            1000);
+}
+
+TEST(PlotSegment, RowsAreClampedToThreeHeights) {
+  Canvas canvas(3, 10);
+  canvas.fill(0);
+  // Clamped to (0, -30) -> (2, 30): a steep walk through every row.
+  DrawPlotSegment(canvas, 0, INT_MIN, 2, INT_MAX, 7);
+  for (int y = 0; y < 10; ++y) EXPECT_EQ(canvas.at(1, y), 7u) << y;
+}
+
+TEST(PlotSegment, CanvasWithoutPixelsIsLeftAlone) {
+  Canvas canvas(0, 0);
+  DrawPlotSegment(canvas, 0, 0, 5, 5, 1);
+  EXPECT_FALSE(canvas.hasPixels());
+}
+
+}  // namespace
+}  // namespace corvane
