@@ -16,7 +16,8 @@ void ResultCollector::ReportRuns(const std::vector<Run>& runs) {
       continue;
     }
     if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-    Measurement measurement{run.real_accumulated_time / static_cast<double>(run.iterations), {}};
+    // CPU time of the one benchmark thread: other work on a shared machine does not count.
+    Measurement measurement{run.cpu_accumulated_time / static_cast<double>(run.iterations), {}};
     for (const auto& [name, counter] : run.counters) measurement.counters[name] = counter.value;
     runs_[run.run_name.function_name].push_back(std::move(measurement));
   }

@@ -10,7 +10,7 @@
 namespace corvane::bench {
 
 struct Measurement {
-  double seconds = 0;  // per iteration: the median over the repetitions
+  double seconds = 0;  // CPU time per iteration: the median over the repetitions
   std::map<std::string, double> counters;
 };
 
