@@ -1,14 +1,11 @@
 #include "engine/eval_context.h"
 
 namespace corvane {
-namespace {
 
-Symbol* find(std::map<std::string, Symbol, std::less<>>& table, std::string_view name) {
+Symbol* EvalContext::find(Table& table, std::string_view name) {
   const auto found = table.find(name);
   return found == table.end() ? nullptr : &found->second;
 }
-
-}  // namespace
 
 Symbol* EvalContext::findVariable(std::string_view name) { return find(variables_, name); }
 
@@ -24,6 +21,10 @@ bool EvalContext::setVariable(std::string_view name, double value) {
     variable->value = value;
     return true;
   }
+  return addVariable(name, value);
+}
+
+bool EvalContext::addVariable(std::string_view name, double value) {
   if (findFunction(name)) return false;  // a variable never hides a function
   variables_.emplace(std::string(name), Symbol{SymbolKind::Variable, std::string(name), value, nullptr});
   return true;

@@ -1,5 +1,6 @@
 #pragma once
 // Named variables and functions that expressions refer to.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -31,8 +32,26 @@ class EvalContext {
   bool callFunction(std::string_view name, double& out, double* base, double*& top);
 
  private:
-  std::map<std::string, Symbol, std::less<>> variables_;
-  std::map<std::string, Symbol, std::less<>> functions_;
+  // Looks names up without building strings. Shorter names sort first, which settles most
+  // comparisons without reading a byte; nothing ever shows the order.
+  struct NameOrder {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
+      if (a.size() != b.size()) return a.size() < b.size();
+      for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+      }
+      return false;
+    }
+  };
+  using Table = std::map<std::string, Symbol, NameOrder>;
+
+  static Symbol* find(Table& table, std::string_view name);
+  // Kept apart from setVariable, whose every-sample path is then a bare look-up.
+  [[gnu::noinline]] bool addVariable(std::string_view name, double value);
+
+  Table variables_;
+  Table functions_;
 };
 
 }  // namespace corvane

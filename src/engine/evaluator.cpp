@@ -1,46 +1,52 @@
 // Expression::evaluate: runs the compiled steps on a value stack that lives on the call stack.
 #include <cmath>
+#include <functional>
 
 #include "engine/expression.h"
 
 namespace corvane {
 namespace {
 
+// Squares are the common case and are rounded once, as a*a: the C libraries' pow misrounds a
+// few of them, and not the same ones on every platform.
+double power(double a, double b) { return b == 2 ? a * a : std::pow(a, b); }
+
+// A binary operator with both operands on the stack.
 template <typename Operation>
-bool applyBinary(const double* base, double*& top, Operation operation) {
+bool onStack(const double* base, double*& top, Operation operation) {
   if (top - base < 2) return false;
   --top;
   top[-1] = operation(top[-1], top[0]);
   return true;
 }
 
-}  // namespace
-
-bool Expression::evaluate() {
-  result_ = 0;
-  if (!compiled_) return false;  // a failed compile leaves nothing that may run
-  if (assignment_ && postfix_.front().kind != TokenKind::Name) return false;  // 3 = 4
-
-  double stack[kValueStackSize];
-  double* top = stack;
-  for (Step& step : steps_) {
-    if (top == stack + kValueStackSize) return false;
-    if (!applyToken(step, stack, top)) return false;
-  }
-  if (top == stack) return false;
-  result_ = top[-1];  // anything below it is dropped
-  // A refused assignment (to a function's name) still leaves the value in result_.
-  return !assignment_ || assign(result_);
+// A binary operator whose right operand was folded into its step.
+template <typename Operation>
+bool withRight(const double* base, double* top, double right, Operation operation) {
+  if (top - base < 1) return false;
+  top[-1] = operation(top[-1], right);
+  return true;
 }
 
-bool Expression::applyToken(Step& step, double* base, double*& top) {
+}  // namespace
+
+Symbol* Expression::variableOf(Step& step) {
+  if (!step.symbol) step.symbol = context_->findVariable(postfix_[step.token].text);
+  return step.symbol;  // no implicit zero: a missing variable stays missing
+}
+
+// Inline: it is the body of the evaluation loop, and a call per step costs as much as the step.
+inline bool Expression::applyToken(Step& step, double* base, double*& top) {
+  const auto multiply = std::multiplies<double>();
+  const auto divide = std::divides<double>();
+  const auto add = std::plus<double>();
+  const auto subtract = std::minus<double>();
   switch (step.action) {
     case Action::Push:
       *top++ = step.value;
       return true;
     case Action::Read:
-      if (!step.symbol) step.symbol = context_->findVariable(postfix_[step.token].text);
-      if (!step.symbol) return false;  // no implicit zero
+      if (!variableOf(step)) return false;
       *top++ = step.symbol->value;
       return true;
     case Action::Call: {
@@ -49,32 +55,63 @@ bool Expression::applyToken(Step& step, double* base, double*& top) {
         return false;
       }
       double out = 0;
-      if (!step.symbol->function(&out, base, &top)) return false;
+      double* calledTop = top;  // lets top itself stay in a register
+      if (!step.symbol->function(&out, base, &calledTop)) return false;
+      top = calledTop;
       *top++ = out;
       return true;
     }
-    case Action::Power:
-      return applyBinary(base, top, [](double a, double b) { return std::pow(a, b); });
     case Action::Plus:
       return top - base >= 1;
     case Action::Negate:
       if (top - base < 1) return false;
       top[-1] *= -1;
       return true;
-    case Action::Multiply:
-      return applyBinary(base, top, [](double a, double b) { return a * b; });
-    case Action::Divide:
-      return applyBinary(base, top, [](double a, double b) { return a / b; });
-    case Action::Add:
-      return applyBinary(base, top, [](double a, double b) { return a + b; });
-    case Action::Subtract:
-      return applyBinary(base, top, [](double a, double b) { return a - b; });
     case Action::Nothing:
       return true;
     case Action::Refuse:
       return false;
+    case Action::Power: return onStack(base, top, power);
+    case Action::Multiply: return onStack(base, top, multiply);
+    case Action::Divide: return onStack(base, top, divide);
+    case Action::Add: return onStack(base, top, add);
+    case Action::Subtract: return onStack(base, top, subtract);
+    case Action::PowerNumber: return withRight(base, top, step.value, power);
+    case Action::MultiplyNumber: return withRight(base, top, step.value, multiply);
+    case Action::DivideNumber: return withRight(base, top, step.value, divide);
+    case Action::AddNumber: return withRight(base, top, step.value, add);
+    case Action::SubtractNumber: return withRight(base, top, step.value, subtract);
+    case Action::PowerVariable:
+      return variableOf(step) && withRight(base, top, step.symbol->value, power);
+    case Action::MultiplyVariable:
+      return variableOf(step) && withRight(base, top, step.symbol->value, multiply);
+    case Action::DivideVariable:
+      return variableOf(step) && withRight(base, top, step.symbol->value, divide);
+    case Action::AddVariable:
+      return variableOf(step) && withRight(base, top, step.symbol->value, add);
+    case Action::SubtractVariable:
+      return variableOf(step) && withRight(base, top, step.symbol->value, subtract);
   }
   return false;
+}
+
+bool Expression::evaluate() {
+  result_ = 0;
+  if (!compiled_) return false;  // a failed compile leaves nothing that may run
+  if (assignment_ && postfix_.front().kind != TokenKind::Name) return false;  // 3 = 4
+
+  // A step adds at most one value and there are fewer steps than slots, so the stack can never
+  // be full when a step runs.
+  static_assert(kMaxTokens <= kValueStackSize);
+  double stack[kValueStackSize];
+  double* top = stack;
+  for (Step& step : steps_) {
+    if (!applyToken(step, stack, top)) return false;
+  }
+  if (top == stack) return false;
+  result_ = top[-1];  // anything below it is dropped
+  // A refused assignment (to a function's name) still leaves the value in result_.
+  return !assignment_ || assign(result_);
 }
 
 bool Expression::assign(double value) {

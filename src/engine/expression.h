@@ -1,10 +1,10 @@
 #pragma once
 // An expression compiled once and evaluated many times against its context.
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/eval_context.h"
+#include "engine/step.h"
 #include "engine/token.h"
 
 namespace corvane {
@@ -26,24 +26,11 @@ class Expression {
   bool evaluate();
 
  private:
-  enum class Action : std::uint8_t {
-    Push, Read, Call, Power, Plus, Negate, Multiply, Divide, Add, Subtract, Nothing, Refuse
-  };
-
-  // A postfix token ready to run. Its symbol is looked up on first use and then kept: a context
-  // never removes a symbol, and a name that is still missing is looked up again next time.
-  struct Step {
-    Action action = Action::Refuse;
-    std::uint32_t token = 0;  // index in postfix_, whose text names the symbol
-    double value = 0;
-    Symbol* symbol = nullptr;
-  };
-
   bool tokenize(const std::string& text);
   bool toPostfix();
   void prepareSteps();
-  static Action actionOf(OpCode op);
   bool applyToken(Step& step, double* base, double*& top);
+  Symbol* variableOf(Step& step);
   bool assign(double value);
 
   EvalContext* context_;

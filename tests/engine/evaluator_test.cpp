@@ -134,6 +134,37 @@ class EvaluateInContext : public ::testing::Test {
   EvalContext context;
 };
 
+TEST_F(EvaluateInContext, OperandsNextToTheirOperatorBehaveAsSeparateTokens) {
+  ASSERT_TRUE(context.setVariable("x", 3));
+  const EvalCase cases[] = {
+      {"x*x", Value(9)},       {"2^x", Value(8)},        {"x-1", Value(2)},
+      {"1-x", Value(-2)},      {"x/2", Value(1.5)},      {"2/x", Value(2.0 / 3.0)},
+      {"x+0.5", Value(3.5)},   {"x^2", Value(9)},        {"-x^2", Value(-9)},
+      {"(-3)^2", Value(9)},    {"x^0.5", Value(std::pow(3.0, 0.5))},
+      {"1 2*3", Value(6)},     {"x+y", Fails()},         {"y+x", Fails()},
+      {"*x", Fails()},         {"/2", Fails()},          {"^2", Fails()},
+      {"x 2-", Value(1)},      {"-2^2", Value(-4)},      {"(0/0)^2", NotANumber()},
+      {"(1/0)^2", PlusInfinity()}, {"(-1/0)^2", PlusInfinity()},
+  };
+  for (const EvalCase& c : cases) EXPECT_TRUE(Line(c.text, c.expected));
+}
+
+TEST_F(EvaluateInContext, SquaresAreRoundedOnceOnEveryPlatform) {
+  // glibc's pow misrounds the squares of the first four, mingw-w64's those of the last four.
+  const double cases[] = {0x1.b53cbc099409p+0,  0x1.bc3a2cdda2032p+0, 0x1.fb2131aa3b695p+0,
+                          0x1.3910bd7d7009p+0,  0x1.0b07895acc146p+0, 0x1.1f4c5bfe0db76p+0,
+                          0x1.aba9b2e8e28a2p+0, 0x1.5979a17c48354p+0};
+  Expression square(context);
+  Expression product(context);
+  ASSERT_TRUE(square.compile("x^2"));
+  ASSERT_TRUE(product.compile("x*x"));
+  for (const double x : cases) {
+    ASSERT_TRUE(context.setVariable("x", x));
+    ASSERT_TRUE(square.evaluate() && product.evaluate());
+    EXPECT_EQ(square.result(), product.result()) << std::hexfloat << x;
+  }
+}
+
 TEST_F(EvaluateInContext, AssignmentCreatesAndReplacesVariables) {
   EXPECT_TRUE(Line("y+1", Fails()));
   EXPECT_TRUE(Line("y = 5", Value(5)));
