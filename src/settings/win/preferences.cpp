@@ -58,6 +58,7 @@ void Application::LoadPrefs() {
   graphState.showAxes = registryKey.ReadFlag(kShowAxesValue, graphState.showAxes);
   showImmediate = registryKey.ReadFlag(kShowImmediateValue, showImmediate);
   registryKey.RestoreWindowPlacement(kMainWindowPlacement, frame, true, true);
+  registryKey.RestoreWindowPlacement(kImmediateWindowPlacement, immediate.frameWindow, true, true);
 }
 
 void Application::SavePrefs() {
@@ -68,7 +69,9 @@ void Application::SavePrefs() {
   WriteColor(registryKey, kBackColorValue, graphState.backColor);
   WriteColor(registryKey, kAxisColorValue, graphState.axisColor);
   registryKey.WriteNumber(kShowAxesValue, graphState.showAxes ? 1 : 0);
+  registryKey.WriteNumber(kShowImmediateValue, IsWindowVisible(immediate.frameWindow));
   registryKey.SaveWindowPlacement(kMainWindowPlacement, frame, true, true);
+  registryKey.SaveWindowPlacement(kImmediateWindowPlacement, immediate.frameWindow, true, true);
 }
 
 }  // namespace corvane

@@ -1,0 +1,237 @@
+// The Options dialog: OK with and without changes, "Defaults" followed by Cancel or OK, and the
+// colour picker that a swatch opens.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "graph/graph_options.h"
+#include "graph/pixel.h"
+#include "harness/core_view.h"
+#include "harness/corvane_app.h"
+#include "harness/ids.h"
+#include "harness/preferences.h"
+#include "harness/steps.h"
+#include "harness/wait.h"
+#include "harness/window_query.h"
+#include "options_dialog.h"
+#include "stored_preferences.h"
+
+namespace corvane::e2e {
+namespace {
+
+// Options that differ from the defaults in every item.
+struct Planted {
+  std::int32_t mode = Parametric;
+  std::array<Pixel, 8> graphColors{MakePixel(16, 32, 48),  MakePixel(64, 80, 96),   MakePixel(112, 128, 144),
+                                   MakePixel(160, 176, 192), MakePixel(208, 224, 240), MakePixel(1, 2, 3),
+                                   MakePixel(250, 240, 230), MakePixel(90, 45, 15)};
+  Pixel backColor = MakePixel(240, 224, 208);
+  Pixel axisColor = MakePixel(51, 102, 153);
+  bool showAxes = false;
+};
+
+ShownOptions AsShown(const Planted& planted) {
+  return {planted.mode, planted.graphColors, planted.backColor, planted.axisColor, planted.showAxes};
+}
+
+// The table of defaults as the dialog must show it.
+ShownOptions DefaultsAsShown() {
+  return {0,
+          {0x00FF0000, 0x0000FF00, 0x000000FF, 0x00FF00FF, 0x0000FFFF, 0x00FFFF00, 0x00007FFF, 0x00FF7F00},
+          0x00FFFFFF,
+          0x00000000,
+          true};
+}
+
+// Every case starts and ends with no stored preferences.
+class Options : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(ClearStoredPreferences(error)) << error;
+  }
+  void TearDown() override {
+    std::string error;
+    EXPECT_TRUE(ClearStoredPreferences(error)) << error;
+  }
+
+  static void PlantOptions(const Planted& planted) {
+    auto plant = [](const std::string& name, std::int32_t number) {
+      ASSERT_TRUE(PlantPreference(HKEY_CURRENT_USER, name, StoredNumber(number))) << name;
+    };
+    plant("Graph_Mode", planted.mode);
+    for (int n = 0; n < 8; ++n) plant("Graph_Color_" + std::to_string(n + 1), static_cast<std::int32_t>(planted.graphColors[n]));
+    plant("Back_Color", static_cast<std::int32_t>(planted.backColor));
+    plant("Axis_Color", static_cast<std::int32_t>(planted.axisColor));
+    plant("Show_Axes", planted.showAxes ? 1 : 0);
+  }
+
+  static CoreView CoreWith(const CorvaneApp& app, const ShownOptions& options) {
+    CoreView core(app.graphSize());
+    core.graph().graphMode = options.checkedMode;
+    core.graph().graphColors = options.graphColors;
+    core.graph().backColor = options.backColor;
+    core.graph().axisColor = options.axisColor;
+    core.graph().showAxes = options.showAxes;
+    return core;
+  }
+
+  // Opens the dialog with the panel's button; the command writes only its own trace line.
+  static void OpenWithButton(const CorvaneApp& app) {
+    EXPECT_EQ(app.traceOf([&] { app.button(options::kPanelButton); }), std::vector<std::string>{"Options"});
+  }
+
+  static void ExitAndExpectStored(const CorvaneApp& app, const ShownOptions& options) {
+    app.menu(menu::kExit);
+    ASSERT_TRUE(app.waitForExit().has_value());
+    EXPECT_TRUE(HoldsNumber(HKEY_CURRENT_USER, "Graph_Mode", options.checkedMode));
+    for (int n = 0; n < 8; ++n)
+      EXPECT_TRUE(HoldsNumber(HKEY_CURRENT_USER, "Graph_Color_" + std::to_string(n + 1),
+                              static_cast<std::int32_t>(options.graphColors[n])));
+    EXPECT_TRUE(HoldsNumber(HKEY_CURRENT_USER, "Back_Color", static_cast<std::int32_t>(options.backColor)));
+    EXPECT_TRUE(HoldsNumber(HKEY_CURRENT_USER, "Axis_Color", static_cast<std::int32_t>(options.axisColor)));
+    EXPECT_TRUE(HoldsNumber(HKEY_CURRENT_USER, "Show_Axes", options.showAxes ? 1 : 0));
+  }
+};
+
+TEST_F(Options, TheDialogShowsTheCurrentOptions) {
+  const Planted planted;
+  PlantOptions(planted);
+  CorvaneApp app(StoredPreferences::Kept);
+  ASSERT_EQ(app.failure(), "");
+  EXPECT_EQ(app.traceOf([&] { app.menu(options::kMenuItem); }), std::vector<std::string>{"Options"});
+  OptionsDialog dialog(app);
+  ASSERT_TRUE(dialog.found());
+  EXPECT_EQ(GetWindow(dialog.handle(), GW_OWNER), app.frame());
+  EXPECT_TRUE(dialog.shows(AsShown(planted)));
+  EXPECT_TRUE(dialog.cancel());
+}
+
+TEST_F(Options, OkWithoutAChangeRedrawsAndKeepsTheEquations) {
+  CorvaneApp app;
+  ASSERT_EQ(app.failure(), "");
+  ASSERT_TRUE(PlotFromStartView(app, {"sin(x)", "x/2"}));
+  OpenWithButton(app);
+  OptionsDialog dialog(app);
+  ASSERT_TRUE(dialog.found());
+  const auto lines = app.traceOf([&] { ASSERT_TRUE(dialog.ok()); });
+  EXPECT_EQ(lines, std::vector<std::string>{"Replot"});
+  EXPECT_EQ(app.text(field::kEquations[0]), "sin(x)");
+  EXPECT_EQ(app.text(field::kEquations[1]), "x/2");
+  CoreView core(app.graphSize());
+  core.graph().equationTexts[0] = "sin(x)";
+  core.graph().equationTexts[1] = "x/2";
+  EXPECT_TRUE(app.graphShows(core.render()));
+}
+
+TEST_F(Options, AnotherModeEmptiesTheEquationsAndRedraws) {
+  CorvaneApp app;
+  ASSERT_EQ(app.failure(), "");
+  ASSERT_TRUE(PlotFromStartView(app, {"sin(x)"}));
+  OpenWithButton(app);
+  OptionsDialog dialog(app);
+  ASSERT_TRUE(dialog.found());
+  ASSERT_TRUE(dialog.click(options::kPolar));
+  ASSERT_TRUE(WaitUntil([&] { return dialog.shown().checkedMode == Polar; }));
+  const auto lines = app.traceOf([&] { ASSERT_TRUE(dialog.ok()); });
+  EXPECT_EQ(lines, (std::vector<std::string>{"UpdateEquations", "Replot"}));
+  for (int id : field::kEquations) EXPECT_EQ(app.text(id), "") << id;
+  EXPECT_EQ(app.text(label::kEquations[0]), "r=f(t)");
+  EXPECT_TRUE(app.menuChecked(menu::kPolar));
+  CoreView core(app.graphSize());
+  core.graph().graphMode = Polar;
+  EXPECT_TRUE(app.graphShows(core.render()));
+}
+
+TEST_F(Options, DefaultsThenCancelChangesNothing) {
+  const Planted planted;
+  PlantOptions(planted);
+  CorvaneApp app(StoredPreferences::Kept);
+  ASSERT_EQ(app.failure(), "");
+  ASSERT_TRUE(PlotFromStartView(app, {"t", "t*t/10"}));
+  CoreView core = CoreWith(app, AsShown(planted));
+  core.graph().equationTexts[0] = "t";
+  core.graph().equationTexts[1] = "t*t/10";
+  ASSERT_TRUE(app.graphShows(core.render()));
+
+  OpenWithButton(app);
+  OptionsDialog dialog(app);
+  ASSERT_TRUE(dialog.found());
+  ASSERT_TRUE(dialog.click(options::kDefaults));
+  EXPECT_TRUE(dialog.shows(DefaultsAsShown()));
+  const auto lines = app.traceOf([&] { ASSERT_TRUE(dialog.cancel()); });
+  EXPECT_EQ(lines, std::vector<std::string>{});
+
+  EXPECT_EQ(app.text(label::kEquations[0]), "x1=f(t)");
+  EXPECT_EQ(app.text(field::kEquations[0]), "t");
+  EXPECT_TRUE(app.menuChecked(menu::kParametric));
+  EXPECT_TRUE(app.graphShows(core.render()));
+  OpenWithButton(app);
+  OptionsDialog again(app);
+  ASSERT_TRUE(again.found());
+  EXPECT_TRUE(again.shows(AsShown(planted)));
+  ASSERT_TRUE(again.cancel());
+  ExitAndExpectStored(app, AsShown(planted));
+}
+
+TEST_F(Options, DefaultsThenOkAppliesExactlyTheDefaultTable) {
+  const Planted planted;
+  PlantOptions(planted);
+  CorvaneApp app(StoredPreferences::Kept);
+  ASSERT_EQ(app.failure(), "");
+  OpenWithButton(app);
+  OptionsDialog dialog(app);
+  ASSERT_TRUE(dialog.found());
+  ASSERT_TRUE(dialog.click(options::kDefaults));
+  ASSERT_TRUE(dialog.shows(DefaultsAsShown()));
+  const auto lines = app.traceOf([&] { ASSERT_TRUE(dialog.ok()); });
+  EXPECT_EQ(lines, (std::vector<std::string>{"UpdateEquations", "Replot"})) << "the mode changed";
+
+  EXPECT_EQ(app.text(label::kEquations[0]), "y1=f(x)");
+  EXPECT_TRUE(app.menuChecked(menu::kRectangular));
+  ASSERT_TRUE(PlotFromStartView(app, {"sin(x)", "cos(x)", "x", "-x", "x/3", "-x/3", "x*x/4", "3-x*x/4"}));
+  CoreView core(app.graphSize());
+  core.graph().equationTexts = {"sin(x)", "cos(x)", "x", "-x", "x/3", "-x/3", "x*x/4", "3-x*x/4"};
+  EXPECT_TRUE(app.graphShows(core.render())) << "every graph in its default colour, on white with black axes";
+
+  OpenWithButton(app);
+  OptionsDialog again(app);
+  ASSERT_TRUE(again.found());
+  EXPECT_TRUE(again.shows(DefaultsAsShown()));
+  ASSERT_TRUE(again.cancel());
+  ExitAndExpectStored(app, DefaultsAsShown());
+}
+
+TEST_F(Options, ASwatchOpensThePickerAtItsColourAndTheChosenColourIsDrawn) {
+  CorvaneApp app;
+  ASSERT_EQ(app.failure(), "");
+  ASSERT_TRUE(PlotFromStartView(app, {"x/2"}));
+  OpenWithButton(app);
+  OptionsDialog dialog(app);
+  ASSERT_TRUE(dialog.found());
+
+  HWND colorPicker = dialog.openPicker(options::kGraphSwatches[7]);
+  ASSERT_NE(colorPicker, nullptr);
+  EXPECT_EQ(GetWindow(colorPicker, GW_OWNER), dialog.handle()) << "owned by the swatch's dialog";
+  EXPECT_EQ(TextOf(GetDlgItem(colorPicker, picker::kRed)), "255");
+  EXPECT_EQ(TextOf(GetDlgItem(colorPicker, picker::kGreen)), "127");
+  EXPECT_EQ(TextOf(GetDlgItem(colorPicker, picker::kBlue)), "0");
+  PostMessageA(colorPicker, WM_COMMAND, MAKEWPARAM(picker::kCancel, BN_CLICKED), 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(colorPicker); }));
+  EXPECT_TRUE(dialog.swatchShows(options::kGraphSwatches[7], MakePixel(255, 127, 0))) << "a cancelled pick changes nothing";
+
+  const Pixel chosen = MakePixel(12, 160, 99);
+  ASSERT_TRUE(dialog.pickColor(options::kGraphSwatches[0], 12, 160, 99));
+  EXPECT_TRUE(dialog.swatchShows(options::kGraphSwatches[0], chosen));
+  ASSERT_TRUE(dialog.ok());
+  CoreView core(app.graphSize());
+  core.graph().equationTexts[0] = "x/2";
+  core.graph().graphColors[0] = chosen;
+  EXPECT_TRUE(app.graphShows(core.render()));
+}
+
+}  // namespace
+}  // namespace corvane::e2e
