@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/case_name.h"
 #include "harness/core_view.h"
 #include "harness/ids.h"
 #include "harness/shared_run.h"
@@ -75,9 +76,7 @@ TEST_P(ModeSwitch, ToTheCurrentModeKeepsTheFields) {
 
 INSTANTIATE_TEST_SUITE_P(Mode, ModeSwitch,
                          testing::Values(kRectangularMode, kParametricMode, kPolarMode),
-                         [](const testing::TestParamInfo<Mode>& info) {
-                           return std::string(info.param.name);
-                         });
+                         ByName());
 
 struct ModeCurves {
   const char* name;
@@ -107,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ModeCurves{"Parametric", menu::kParametric, Parametric,
                                {"5*cos(t)", "5*sin(t)", "", "", "t/2", "3*sin(t)"}},
                     ModeCurves{"Polar", menu::kPolar, Polar, {"t/2", "4"}}),
-    [](const testing::TestParamInfo<ModeCurves>& info) { return std::string(info.param.name); });
+    ByName());
 
 }  // namespace
 }  // namespace corvane::e2e

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/field_rules.h"
+#include "harness/case_name.h"
 #include "harness/core_view.h"
 #include "harness/ids.h"
 #include "harness/shared_run.h"
 #include "harness/steps.h"
+#include "harness/wait.h"
 
 namespace corvane::e2e {
 namespace {
@@ -29,6 +32,25 @@ TEST_F(Plot, EnterInTheFirstFieldDrawsWhatTheCoreDraws) {
   core.graph().equationTexts[0] = "sin(x)";
   EXPECT_TRUE(app().graphShows(core.render()));
 }
+
+// Enter in any field presses the default button, Plot.
+class PlotEnter : public SharedRunWithParam<int> {};
+
+TEST_P(PlotEnter, InAnyFieldPlots) {
+  ASSERT_TRUE(PlotFromStartView(app()));
+  ASSERT_TRUE(EnterEquations(app(), {"x/2"}));
+  ASSERT_TRUE(app().clickControl(GetParam()));
+
+  const auto lines = app().traceOf([&] { app().pressKey(VK_RETURN); });
+
+  EXPECT_EQ(Count(lines, "Plot"), 1) << testing::PrintToString(lines);
+  CoreView core(app().graphSize());
+  core.graph().equationTexts[0] = "x/2";
+  EXPECT_TRUE(app().graphShows(core.render()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Plot, PlotEnter,
+                         testing::Values(field::kEquations[7], field::kXMax, field::kYMin));
 
 struct PlotPath {
   const char* name;
@@ -57,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const CorvaneApp& app) { app.accelerator(accelerator::kPlot); }},
         PlotPath{"Button", [](const CorvaneApp& app) { app.button(button::kPlot); }},
         PlotPath{"CtrlT", [](const CorvaneApp& app) { app.pressKey('T', {VK_CONTROL}); }}),
-    [](const testing::TestParamInfo<PlotPath>& info) { return std::string(info.param.name); });
+    ByName());
 
 // A plot that is refused shows its box and leaves the picture drawn before.
 struct Refusal {
@@ -90,6 +112,8 @@ TEST_P(PlotRefusals, ShowTheirBoxAndKeepThePicture) {
   EXPECT_EQ(box->text(), refusal.message);
   EXPECT_EQ(box->owner(), app().frame());
   EXPECT_EQ(box->buttons(), std::vector<std::string>{"OK"});
+  EXPECT_TRUE(box->showsIcon(IDI_WARNING, kWaitMs));
+  EXPECT_FALSE(box->showsIcon(IDI_ERROR, 0));
   ASSERT_TRUE(box->pressOk());
 
   EXPECT_TRUE(app().openMessageBoxes().empty());
@@ -111,7 +135,59 @@ INSTANTIATE_TEST_SUITE_P(
                 "Unable to evaluate the expression x"},
         Refusal{"XWithoutY", menu::kParametric, Parametric, {"5*cos(t)", "5*sin(t)"},
                 {{field::kEquations[1], ""}}, "Error", "Parametric equations must be in pairs"}),
-    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+    ByName());
+
+// What is typed into a range field is read like atof reads it, and shown again in "%f" form.
+struct TypedNumber {
+  const char* name;
+  const char* typed;
+  const char* shown;
+};
+
+class PlotRangeTexts : public SharedRunWithParam<TypedNumber> {};
+
+TEST_P(PlotRangeTexts, AreReadAsNumbersAndShownInFixedForm) {
+  ASSERT_TRUE(PlotFromStartView(app()));
+  ASSERT_TRUE(app().setText(field::kXMax, GetParam().typed));
+
+  const auto lines = app().traceOf([&] { app().menu(menu::kPlot); });
+
+  EXPECT_EQ(Count(lines, "Replot"), 1) << testing::PrintToString(lines);
+  EXPECT_EQ(app().text(field::kXMax), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plot, PlotRangeTexts,
+    testing::Values(TypedNumber{"LeadingSpacesAndTrailingLetters", "  2.5abc", "2.500000"},
+                    TypedNumber{"ExponentWithD", "1d1", "10.000000"},
+                    TypedNumber{"NegativeExponent", "1E-2", "0.010000"},
+                    TypedNumber{"TabSignAndExponentSign", "\t+3e+1", "30.000000"},
+                    TypedNumber{"TrailingPoint", "7.", "7.000000"},
+                    TypedNumber{"Letters", "abc", "0.000000"},
+                    TypedNumber{"Empty", "", "0.000000"},
+                    TypedNumber{"InfinityWord", "inf", "0.000000"},
+                    TypedNumber{"Hexadecimal", "0x10", "0.000000"}),
+    ByName());
+
+// A range too wide for "%f" in 99 characters is still shown as a number that reads back.
+TEST_F(Plot, HugeRangeFitsTheFieldsAndStillDraws) {
+  ASSERT_TRUE(PlotFromStartView(app(), {"sin(x)"}));
+  ASSERT_TRUE(app().setText(field::kXMin, "-1e300"));
+  ASSERT_TRUE(app().setText(field::kXMax, "1e300"));
+
+  const auto lines = app().traceOf([&] { app().menu(menu::kPlot); });
+
+  EXPECT_EQ(Count(lines, "Replot"), 1) << testing::PrintToString(lines);
+  for (int id : {field::kXMin, field::kXMax}) {
+    const std::string shown = app().text(id);
+    EXPECT_LE(shown.size(), static_cast<std::size_t>(kNumberTextLimit)) << shown;
+    EXPECT_EQ(shown, FieldNumberText(id == field::kXMin ? -1e300 : 1e300));
+  }
+  CoreView core(app().graphSize());
+  core.graph().equationTexts[0] = "sin(x)";
+  ASSERT_TRUE(core.graph().SetRange(-1e300, 1e300, -10, 10, false));
+  EXPECT_TRUE(app().graphShows(core.render()));
+}
 
 }  // namespace
 }  // namespace corvane::e2e

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/case_name.h"
 #include "harness/corvane_app.h"
 #include "harness/ids.h"
 #include "harness/wait.h"
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"ClosingTheFrame",
                [](const CorvaneApp& app) { PostMessageA(app.frame(), WM_CLOSE, 0, 0); }},
         Ending{"FileExit", [](const CorvaneApp& app) { app.menu(menu::kExit); }}),
-    [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+    ByName());
 
 }  // namespace
 }  // namespace corvane::e2e

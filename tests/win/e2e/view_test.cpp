@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/field_rules.h"
+#include "harness/case_name.h"
 #include "harness/core_view.h"
 #include "harness/ids.h"
 #include "harness/shared_run.h"
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const CorvaneApp& a) { a.button(button::kZoomOut); }},
         ZoomPath{"OutByAltMinus", "ZoomOut", false,
                  [](const CorvaneApp& a) { a.typeChar('-', {VK_MENU}); }}),
-    [](const testing::TestParamInfo<ZoomPath>& info) { return std::string(info.param.name); });
+    ByName());
 
 struct Drag {
   const char* name;
@@ -121,9 +122,7 @@ TEST_P(ViewDrags, MoveTheRangeByTheColumnsDragged) {
 INSTANTIATE_TEST_SUITE_P(View, ViewDrags,
                          testing::Values(Drag{"TwentyRight", 20, 0}, Drag{"TwentyDown", 0, 20},
                                          Drag{"UpAndLeft", -15, -7}),
-                         [](const testing::TestParamInfo<Drag>& info) {
-                           return std::string(info.param.name);
-                         });
+                         ByName());
 
 }  // namespace
 }  // namespace corvane::e2e

@@ -7,6 +7,7 @@
 #include "harness/user_input.h"
 #include "harness/wait.h"
 #include "harness/window_query.h"
+#include "harness/wine_display.h"
 
 namespace corvane::e2e {
 namespace {
@@ -19,6 +20,7 @@ constexpr int kExitWaitMs = 10000;
 
 CorvaneApp::CorvaneApp(StoredPreferences preferences) {
   if (preferences == StoredPreferences::Cleared && !ClearStoredPreferences(failure_)) return;
+  LetWineManageTheProgramsWindows();
   process_ = std::make_unique<AppProcess>(ProgramPath());
   if (!process_->started()) {
     failure_ = process_->error();

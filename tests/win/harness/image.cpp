@@ -1,5 +1,6 @@
 #include "harness/image.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -21,40 +22,75 @@ void CreateFoldersFor(const std::string& path) {
     if ((path[i] == '/' || path[i] == '\\') && i > 2) CreateDirectoryA(path.substr(0, i).c_str(), nullptr);
 }
 
+// A 32-bit top-down DIB section selected into a memory DC for the lifetime of the object.
+class DibSurface {
+ public:
+  DibSurface(int width, int height) : width_(width), height_(height) {
+    HDC screen = GetDC(nullptr);
+    dc_ = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top-down rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    bitmap_ = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
+    ReleaseDC(nullptr, screen);
+    if (bitmap_) previous_ = SelectObject(dc_, bitmap_);
+  }
+  ~DibSurface() {
+    if (bitmap_) {
+      SelectObject(dc_, previous_);
+      DeleteObject(bitmap_);
+    }
+    DeleteDC(dc_);
+  }
+  DibSurface(const DibSurface&) = delete;
+  DibSurface& operator=(const DibSurface&) = delete;
+
+  bool ready() const { return bitmap_ && bits_; }
+  HDC dc() const { return dc_; }
+  Pixel* pixels() const { return static_cast<Pixel*>(bits_); }
+  Image image() const {
+    GdiFlush();
+    Image image{width_, height_, {}};
+    image.pixels.assign(pixels(), pixels() + static_cast<std::size_t>(width_) * height_);
+    for (Pixel& pixel : image.pixels) pixel &= 0xFFFFFF;
+    return image;
+  }
+
+ private:
+  int width_;
+  int height_;
+  HDC dc_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ previous_ = nullptr;
+  void* bits_ = nullptr;
+};
+
 }  // namespace
 
 Image CaptureScreen(const RECT& area) {
-  Image image;
-  image.width = area.right - area.left;
-  image.height = area.bottom - area.top;
-  if (image.width <= 0 || image.height <= 0) return {};
-
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  if (width <= 0 || height <= 0) return {};
+  DibSurface surface(width, height);
+  if (!surface.ready()) return {};
   HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = image.width;
-  info.bmiHeader.biHeight = -image.height;  // top-down rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (bitmap && bits) {
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, image.width, image.height, screen, area.left, area.top, SRCCOPY);
-    SelectObject(memory, previous);
-    GdiFlush();
-    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
-    std::memcpy(image.pixels.data(), bits, image.pixels.size() * sizeof(Pixel));
-    for (Pixel& pixel : image.pixels) pixel &= 0xFFFFFF;
-  } else {
-    image = {};
-  }
-  if (bitmap) DeleteObject(bitmap);
-  DeleteDC(memory);
+  BitBlt(surface.dc(), 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
   ReleaseDC(nullptr, screen);
-  return image;
+  return surface.image();
+}
+
+Image DrawIconImage(HICON icon, int width, int height, Pixel background) {
+  if (width <= 0 || height <= 0) return {};
+  DibSurface surface(width, height);
+  if (!surface.ready()) return {};
+  std::fill(surface.pixels(), surface.pixels() + static_cast<std::size_t>(width) * height,
+            background);
+  DrawIconEx(surface.dc(), 0, 0, icon, width, height, 0, nullptr, DI_NORMAL);
+  return surface.image();
 }
 
 bool SaveImage(const Image& image, const std::string& path) {

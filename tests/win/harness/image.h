@@ -22,6 +22,9 @@ struct Image {
 // What the screen shows in area (screen coordinates), read back from the screen's device context.
 Image CaptureScreen(const RECT& area);
 
+// icon drawn at width x height over a background of one colour.
+Image DrawIconImage(HICON icon, int width, int height, Pixel background);
+
 // Writes image as a 24-bit BMP (through the core's writer), creating its folder.
 bool SaveImage(const Image& image, const std::string& path);
 

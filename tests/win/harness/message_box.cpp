@@ -1,6 +1,7 @@
 #include "harness/message_box.h"
 
 #include "harness/ids.h"
+#include "harness/image.h"
 #include "harness/wait.h"
 #include "harness/window_query.h"
 
@@ -20,6 +21,26 @@ std::vector<std::string> MessageBoxWindow::buttons() const {
   for (HWND child : ChildWindows(box_))
     if (ClassNameOf(child) == "Button" && IsWindowVisible(child)) texts.push_back(TextOf(child));
   return texts;
+}
+
+bool MessageBoxWindow::showsIcon(const char* systemIcon, int timeoutMs) const {
+  HWND iconControl = nullptr;
+  for (HWND child : ChildWindows(box_))
+    if (ClassNameOf(child) == "Static" && (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+      iconControl = child;
+  if (!iconControl) return false;
+  HICON icon = LoadIconA(nullptr, systemIcon);
+  return WaitUntil(
+      [&] {
+        const RECT area = ClientOnScreen(iconControl);
+        const Image shown = CaptureScreen(area);
+        const Image beside = CaptureScreen({area.left - 1, area.top, area.left, area.top + 1});
+        if (shown.pixels.empty() || beside.pixels.empty()) return false;
+        // The same icon drawn here on the box's background must give the same pixels.
+        return bool(SameImage(shown, DrawIconImage(icon, shown.width, shown.height,
+                                                   beside.pixels[0])));
+      },
+      timeoutMs);
 }
 
 bool MessageBoxWindow::pressOk() const {

@@ -17,6 +17,9 @@ class MessageBoxWindow {
   std::string text() const;  // the box's message, control 0xFFFF
   HWND owner() const { return GetWindow(box_, GW_OWNER); }
   std::vector<std::string> buttons() const;
+  // True once the box's icon looks exactly like the system icon (IDI_WARNING, IDI_ERROR, ...),
+  // within timeoutMs: the box may still be painting when it is found.
+  bool showsIcon(const char* systemIcon, int timeoutMs) const;
   // Presses OK and waits until the box has gone.
   bool pressOk() const;
 

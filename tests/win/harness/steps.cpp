@@ -13,8 +13,11 @@ bool EnterEquations(const CorvaneApp& app, const std::vector<std::string>& texts
 
 bool PlotFromStartView(const CorvaneApp& app, const std::vector<std::string>& equations) {
   bool entered = EnterEquations(app, equations);
-  for (int id : {field::kXMin, field::kYMin, field::kTStart}) entered = app.setText(id, "-10") && entered;
-  for (int id : {field::kXMax, field::kYMax, field::kTStop}) entered = app.setText(id, "10") && entered;
+  // Only what a user can type into: the t fields are disabled in the rectangular mode.
+  for (int id : {field::kXMin, field::kYMin, field::kTStart})
+    if (app.enabled(id)) entered = app.setText(id, "-10") && entered;
+  for (int id : {field::kXMax, field::kYMax, field::kTStop})
+    if (app.enabled(id)) entered = app.setText(id, "10") && entered;
   const auto lines = app.traceOf([&] { app.menu(menu::kPlot); });
   return entered && Count(lines, "Replot") == 1;
 }
