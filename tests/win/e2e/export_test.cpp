@@ -16,9 +16,11 @@
 #include "e2e/image_magick.h"
 #include "e2e/owned_dialog.h"
 #include "e2e/scratch_folder.h"
+#include "harness/case_name.h"
 #include "harness/ids.h"
 #include "harness/shared_run.h"
 #include "harness/steps.h"
+#include "harness/wait.h"
 #include "harness/window_query.h"
 
 namespace corvane::e2e {
@@ -83,6 +85,7 @@ class Export : public SharedRun {
     EXPECT_EQ(box->text(), "Error saving image");
     EXPECT_EQ(box->owner(), app().frame());
     EXPECT_EQ(box->buttons(), std::vector<std::string>{"OK"});
+    EXPECT_TRUE(box->showsIcon(IDI_ERROR, kWaitMs));
     EXPECT_TRUE(box->pressOk());
   }
 
@@ -119,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExportName{"LowerCaseBmpStays", "graph.bmp", "", {"graph.bmp"}},
         ExportName{"DotInFolderDoesNotCount", "data.old\\graph", "data.old",
                    {"data.old\\", "data.old\\graph.BMP"}}),
-    [](const testing::TestParamInfo<ExportName>& info) { return std::string(info.param.name); });
+    ByName());
 
 TEST_F(Export, FileIsTheCanvasAsA24BitBitmap) {
   ASSERT_TRUE(ExportAs(folder_ / "graph"));
@@ -224,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                        if (file == INVALID_HANDLE_VALUE) return nullptr;
                        return std::make_unique<Obstacle>([file] { CloseHandle(file); });
                      }}),
-    [](const testing::TestParamInfo<ObstacleKind>& info) { return std::string(info.param.name); });
+    ByName());
 
 struct ExportRoute {
   const char* name;
@@ -256,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const CorvaneApp& app) { app.accelerator(kExportAccelerator); }},
         ExportRoute{"Button", [](const CorvaneApp& app) { app.button(kExportButton); }},
         ExportRoute{"CtrlE", [](const CorvaneApp& app) { app.pressKey('E', {VK_CONTROL}); }}),
-    [](const testing::TestParamInfo<ExportRoute>& info) { return std::string(info.param.name); });
+    ByName());
 
 // The save dialog is placed when it starts; Wine then drops the row of its hidden help button,
 // so the box may end up to this many pixels shorter than the height it was placed with.
@@ -305,9 +308,7 @@ TEST_P(SaveDialogPlacement, CentresTheBoxOverTheFrameWithAThirdOfTheFreeHeightAb
 INSTANTIATE_TEST_SUITE_P(Export, SaveDialogPlacement,
                          testing::Values(FrameSize{"LargerFrame", 0, 0},
                                          FrameSize{"SmallerFrame", 320, 200}),
-                         [](const testing::TestParamInfo<FrameSize>& info) {
-                           return std::string(info.param.name);
-                         });
+                         ByName());
 
 }  // namespace
 }  // namespace corvane::e2e

@@ -9,6 +9,7 @@
 
 #include "e2e/owned_dialog.h"
 #include "e2e/scratch_folder.h"
+#include "harness/case_name.h"
 #include "harness/image.h"
 #include "harness/paths.h"
 #include "harness/shared_run.h"
@@ -168,7 +169,7 @@ TEST_P(EscapeKey, ClosesTheBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HelpAndAbout, EscapeKey, testing::Values(kHelp, kAbout),
-                         [](const testing::TestParamInfo<Box>& info) { return std::string(info.param.name); });
+                         ByName());
 
 }  // namespace
 }  // namespace corvane::e2e
