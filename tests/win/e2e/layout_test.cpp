@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/core_view.h"
+#include "harness/dialog_units.h"
 #include "harness/ids.h"
 #include "harness/shared_run.h"
 #include "harness/steps.h"
@@ -42,6 +43,21 @@ TEST_F(Layout, PanelFillsTheFrameAndTheBarsFlankTheGraph) {
   GetClientRect(app().panel(), &panel);
   EXPECT_EQ(Describe(horz), Describe({graph.left, graph.bottom, graph.right, panel.bottom}));
   EXPECT_EQ(Describe(vert), Describe({graph.right, graph.top, panel.right, graph.bottom}));
+}
+
+// The graph keeps the distances to the panel's edges that the panel's template gives it, in
+// the dialog units of the panel's font.
+TEST_F(Layout, GraphKeepsTheTemplatesMarginsInPixels) {
+  const DialogUnits units(L"MS Sans Serif", 8);
+  ASSERT_TRUE(units.measured());
+  RECT panel{};
+  GetClientRect(app().panel(), &panel);
+  const RECT graph = app().rectInPanel(control::kGraph);
+
+  EXPECT_EQ(graph.left, units.x(195));
+  EXPECT_EQ(graph.top, units.y(7));
+  EXPECT_EQ(panel.right - graph.right, units.x(582) - units.x(195) - units.x(337));
+  EXPECT_EQ(panel.bottom - graph.bottom, units.y(417) - units.y(7) - units.y(387));
 }
 
 TEST_F(Layout, WideningByAHundredWidensTheGraphAndMovesTheVerticalBar) {
