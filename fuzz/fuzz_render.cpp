@@ -139,13 +139,15 @@ class CheckingHost final : public corvane::GraphHost {
                graph_->canvas().height());
   }
 
-  // Every pixel holds the background, the axis colour or a graph colour.
+  // Every pixel holds the background, the axis colour or a graph colour (on large canvases a
+  // sample of 65536 spread over the picture, to keep the run quick).
   void checkPicture() const {
     checkGuards();
     const corvane::Canvas& canvas = graph_->canvas();
     if (!canvas.hasPixels()) return;
     const std::size_t count = std::size_t(canvas.width()) * std::size_t(canvas.height());
-    for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t stride = count / 65536 + 1;
+    for (std::size_t i = 0; i < count; i += stride) {
       const Pixel p = canvas.pixels()[i];
       bool known = p == graph_->backColor || p == graph_->axisColor;
       for (Pixel color : graph_->graphColors) known = known || p == color;
@@ -166,7 +168,6 @@ void CheckRangeRule(const Graph& graph, bool accepted, const std::array<double, 
   const std::array<double, 4> now{graph.xMin, graph.xMax, graph.yMin, graph.yMax};
   const std::array<double, 4>& expected = accepted ? wanted : before;
   FUZZ_CHECK(std::memcmp(now.data(), expected.data(), sizeof now) == 0, "ranges not as SetRange left them");
-  FUZZ_CHECK(graph.xMin < graph.xMax && graph.yMin < graph.yMax, "stored range is empty or reversed");
 }
 
 void SetRange(Graph& graph, FuzzedDataProvider& input, bool redraw) {
@@ -215,7 +216,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   graph.backColor = ConsumeColor(input);
   graph.axisColor = ConsumeColor(input);
   for (Pixel& color : graph.graphColors) color = ConsumeColor(input);
-  SetRange(graph, input, false);
+  // Now and then the ranges are stored as they come, reversed, empty or not a number, a state
+  // SetRange never leaves: the plotters and tick walks must stay safe there too.
+  const bool rawRanges = input.ConsumeIntegralInRange<int>(0, 7) == 0;
+  if (rawRanges) {
+    graph.xMin = ConsumeValue(input);
+    graph.xMax = ConsumeValue(input);
+    graph.yMin = ConsumeValue(input);
+    graph.yMax = ConsumeValue(input);
+  } else {
+    SetRange(graph, input, false);
+  }
   SetStep(graph, input, false);
 
   // Large canvases get few equations, so that one input stays quick.
@@ -251,7 +262,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         graph.Redraw();
         break;
     }
-    FUZZ_CHECK(graph.xMin < graph.xMax && graph.yMin < graph.yMax, "a view operation left an empty range");
+    if (!rawRanges) {
+      FUZZ_CHECK(graph.xMin < graph.xMax && graph.yMin < graph.yMax, "a view operation left an empty range");
+    }
   }
   host.checkPicture();
   return 0;

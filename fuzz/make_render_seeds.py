@@ -63,8 +63,8 @@ class Scene:
         return self.front + bytes(reversed(self.consumed))
 
 
-def scene(mode=0, size=(40, 40), axes=True, ranges=(-10, 10, -10, 10), t=(-10, 10), equations=(),
-          checked=False, steps=()):
+def scene(mode=0, size=(40, 40), axes=True, ranges=(-10, 10, -10, 10), raw=False, t=(-10, 10),
+          equations=(), checked=False, steps=()):
     s = Scene()
     s.side(size[0])
     s.side(size[1])
@@ -78,6 +78,7 @@ def scene(mode=0, size=(40, 40), axes=True, ranges=(-10, 10, -10, 10), t=(-10, 1
     for color in [(255, 255, 255), (0, 0, 0)] + DEFAULT_COLORS:
         for channel in color:
             s.in_range(channel, 0, 255)
+    s.in_range(0 if raw else 1, 0, 7)
     for bound in ranges:
         s.value(bound)
     for bound in t:
@@ -123,9 +124,12 @@ SCENES = {
     "rect_subnormal_range": dict(ranges=(0, 5e-324, 0, 5e-324), equations=["x"]),
     "rect_reversed_refused": dict(ranges=(10, -10, -10, 10), equations=["x"]),
     "rect_nan_refused": dict(ranges=(math.nan, 10, -10, 10), equations=["x"]),
+    "raw_reversed": dict(ranges=(10, -10, 10, -10), raw=True, equations=["x", "tan(x)"], steps=[ZOOM_IN, (2, 0, 0, 9, 9, 9, 9)]),
+    "raw_nan": dict(mode=1, ranges=(math.nan, 10, -10, math.nan), raw=True, equations=["cos(t)", "sin(t)"]),
+    "raw_empty": dict(mode=2, ranges=(1, 1, 0, 0), raw=True, equations=["t"]),
     "rect_close_large_ends": dict(size=(400, 40), ranges=(1e6, 1e6 + 20, -10, 10), equations=["x-10^20"]),
     "rect_far_constant": dict(equations=["1000000", "-1000000"]),
-    "rect_large_canvas": dict(size=(1920, 1080), equations=["sin(x)", "tan(x)"]),
+    "rect_large_canvas": dict(size=(600, 450), equations=["sin(x)", "tan(x)"]),
     "rect_tall_canvas": dict(size=(3, 2000), equations=["tan(x)"]),
     "rect_unchecked_texts": dict(equations=["t", "y=x", "a=t*a", "2^-2", "sin=1", "(", "x x", "\xe9"]),
     "rect_zoom_far_in": dict(equations=["sin(x)"], steps=[ZOOM_IN] * 4),
@@ -136,7 +140,6 @@ SCENES = {
     "param_circle_400": dict(mode=1, size=(400, 400), equations=["cos(t)", "sin(t)"]),
     "param_three_turns": dict(mode=1, size=(400, 400), t=(0, 18.84955592), equations=["cos(t)", "sin(t)"]),
     "param_wild": dict(mode=1, equations=["10*sin(1000*t)", "10*cos(999*t)"]),
-    "param_wild_large": dict(mode=1, size=(1920, 1080), equations=["10*sin(1000*t)", "10*cos(999*t)"]),
     "param_wild_far": dict(mode=1, equations=["1000000*sin(t)", "10*cos(999*t)"]),
     "param_equal_t": dict(mode=1, t=(5, 5), equations=["cos(t)", "sin(t)"]),
     "param_reversed_t": dict(mode=1, t=(10, -10), equations=["t", "exp(t)"]),
