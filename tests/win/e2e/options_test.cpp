@@ -2,6 +2,8 @@
 // colour picker that a swatch opens.
 #include <windows.h>
 
+#include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "harness/core_view.h"
 #include "harness/corvane_app.h"
 #include "harness/ids.h"
+#include "harness/image.h"
+#include "harness/paths.h"
 #include "harness/preferences.h"
 #include "harness/steps.h"
 #include "harness/wait.h"
@@ -96,6 +100,101 @@ class Options : public testing::Test {
     EXPECT_TRUE(HoldsNumber(HKEY_CURRENT_USER, "Show_Axes", options.showAxes ? 1 : 0));
   }
 };
+
+// One control of the dialog as its template places it, in dialog units, in tab order.
+struct TemplateControl {
+  int id;
+  const char* windowClass;
+  const char* text;
+  RECT units;  // left, top, right, bottom
+  LONG style;  // the style bits that must be set (besides WS_CHILD | WS_VISIBLE)
+};
+
+RECT Units(int x, int y, int width, int height) { return {x, y, x + width, y + height}; }
+
+std::vector<TemplateControl> OptionsTemplate() {
+  std::vector<TemplateControl> controls{
+      {IDOK, "Button", "OK", Units(180, 197, 50, 14), BS_DEFPUSHBUTTON | WS_TABSTOP},
+      {IDCANCEL, "Button", "Cancel", Units(180, 181, 50, 14), BS_PUSHBUTTON | WS_TABSTOP},
+      {1048, "Button", "Rectangular", Units(162, 25, 55, 10), BS_AUTORADIOBUTTON | WS_GROUP},
+      {1049, "Button", "Parametric", Units(161, 39, 49, 10), BS_AUTORADIOBUTTON},
+      {1050, "Button", "Polar", Units(161, 53, 32, 10), BS_AUTORADIOBUTTON},
+      {1051, "Button", "Mode", Units(153, 10, 77, 63), BS_GROUPBOX}};
+  for (int n = 1; n <= 8; ++n)
+    controls.push_back({1051 + n, "Color", "", Units(83, 23 + 16 * (n - 1), 50, 14), WS_TABSTOP});
+  static const std::string kLabels[] = {"Graph 1", "Graph 2", "Graph 3", "Graph 4",
+                                        "Graph 5", "Graph 6", "Graph 7", "Graph 8"};
+  for (int n = 1; n <= 8; ++n)
+    controls.push_back({n == 1 ? 1060 : 1069 + n, "Static", kLabels[n - 1].c_str(),
+                        Units(43, 26 + 16 * (n - 1), 35, 8), SS_RIGHT | WS_GROUP});
+  const TemplateControl rest[] = {
+      {1061, "Button", "Graph Colors", Units(11, 10, 132, 202), BS_GROUPBOX},
+      {1062, "Color", "", Units(83, 173, 50, 14), WS_TABSTOP},
+      {1063, "Static", "Background Color", Units(21, 175, 58, 8), SS_LEFT | WS_GROUP},
+      {1064, "Color", "", Units(83, 189, 50, 14), WS_TABSTOP},
+      {1065, "Static", "Axis Color", Units(41, 191, 38, 8), SS_LEFT | WS_GROUP},
+      {1066, "Button", "Show Axes", Units(163, 90, 51, 10), BS_AUTOCHECKBOX | WS_TABSTOP},
+      {1067, "Button", "", Units(153, 77, 77, 32), BS_GROUPBOX},
+      {1068, "Button", "Defaults", Units(165, 119, 50, 14), BS_PUSHBUTTON | WS_TABSTOP}};
+  controls.insert(controls.end(), std::begin(rest), std::end(rest));
+  return controls;
+}
+
+// The kind of button is a number in the low four style bits, not a set of flags.
+bool HasStyle(LONG actual, LONG expected) {
+  constexpr LONG kButtonKind = 0x0F;
+  const LONG flags = expected & ~kButtonKind;
+  return (actual & flags) == flags && (actual & kButtonKind) == (expected & kButtonKind);
+}
+
+TEST_F(Options, TheDialogHasEveryControlOfItsTemplateInPlace) {
+  CorvaneApp app;
+  ASSERT_EQ(app.failure(), "");
+  app.menu(options::kMenuItem);
+  OptionsDialog dialog(app);
+  ASSERT_TRUE(dialog.found());
+  EXPECT_EQ(TextOf(dialog.handle()), "Options");
+  const LONG style = GetWindowLongA(dialog.handle(), GWL_STYLE);
+  EXPECT_EQ(style & (WS_POPUP | WS_CAPTION | WS_SYSMENU), WS_POPUP | WS_CAPTION | WS_SYSMENU);
+  EXPECT_TRUE(GetWindowLongA(dialog.handle(), GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
+  EXPECT_FALSE(IsWindowEnabled(app.frame())) << "modal";
+
+  // Dialog units to pixels, from the client area's 237 by 218 units.
+  RECT client{};
+  GetClientRect(dialog.handle(), &client);
+  const double unitX = Width(client) / 237.0;
+  const double unitY = Height(client) / 218.0;
+  ASSERT_GT(unitX, 1.0);
+  auto withinAPixel = [](LONG actual, double expected) { return std::abs(actual - expected) <= 1.5; };
+
+  HWND child = GetWindow(dialog.handle(), GW_CHILD);
+  for (const TemplateControl& control : OptionsTemplate()) {
+    SCOPED_TRACE(control.id);
+    ASSERT_NE(child, nullptr) << "missing";
+    EXPECT_EQ(GetDlgCtrlID(child), control.id) << "tab order";
+    EXPECT_EQ(ClassNameOf(child), control.windowClass);
+    EXPECT_EQ(TextOf(child), control.text);
+    EXPECT_TRUE(HasStyle(GetWindowLongA(child, GWL_STYLE), control.style | WS_CHILD | WS_VISIBLE))
+        << std::hex << GetWindowLongA(child, GWL_STYLE);
+    const RECT place = RectIn(child, dialog.handle());
+    EXPECT_TRUE(withinAPixel(place.left, control.units.left * unitX) && withinAPixel(place.top, control.units.top * unitY) &&
+                withinAPixel(place.right, control.units.right * unitX) && withinAPixel(place.bottom, control.units.bottom * unitY))
+        << Describe(place);
+    child = GetWindow(child, GW_HWNDNEXT);
+  }
+  EXPECT_EQ(child, nullptr) << "no controls beyond the template";
+
+  RECT workArea{};
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0));
+  RECT outer{};
+  GetWindowRect(dialog.handle(), &outer);
+  EXPECT_LE(std::abs((outer.left + outer.right) - (workArea.left + workArea.right)), 2) << "centred";
+  EXPECT_LE(std::abs((outer.top + outer.bottom) - (workArea.top + workArea.bottom)), 2) << "centred";
+  const std::string path = ScreenshotPath("options-dialog.bmp");
+  EXPECT_TRUE(SaveImage(CaptureScreen(outer), path)) << path;
+  EXPECT_TRUE(dialog.cancel());
+  EXPECT_TRUE(IsWindowEnabled(app.frame()));
+}
 
 TEST_F(Options, TheDialogShowsTheCurrentOptions) {
   const Planted planted;
