@@ -21,6 +21,22 @@ std::string NewFolderPath() {
          std::to_string(++counter);
 }
 
+// Folders the program under test still held when their case ended (the save dialog keeps a
+// handle on the folder it last showed until the program exits); removed when the tests end.
+class Leftovers {
+ public:
+  ~Leftovers() {
+    std::error_code error;
+    for (const std::string& path : paths_) std::filesystem::remove_all(path, error);
+  }
+  void add(const std::string& path) { paths_.push_back(path); }
+
+ private:
+  std::vector<std::string> paths_;
+};
+
+Leftovers leftovers;
+
 }  // namespace
 
 ScratchFolder::ScratchFolder() : path_(NewFolderPath()) {
@@ -32,6 +48,7 @@ ScratchFolder::ScratchFolder() : path_(NewFolderPath()) {
 ScratchFolder::~ScratchFolder() {
   std::error_code error;
   std::filesystem::remove_all(path_, error);
+  if (error) leftovers.add(path_);
 }
 
 std::vector<std::string> ScratchFolder::entries() const {
