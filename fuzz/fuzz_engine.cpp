@@ -100,6 +100,24 @@ LineOutcome RunLine(EvalContext& context, Expression& expression, const std::str
   return outcome;
 }
 
+// Variables created after the compile must be found by the next evaluation of the same
+// Expression, exactly as by an Expression compiled after they exist.
+void CheckLateVariables(EvalContext& context, Expression& expression, const std::string& text) {
+  double value = 1.25;
+  for (const corvane::Token& token : expression.postfix()) {
+    if (token.kind != TokenKind::Name || context.findVariable(token.text) || context.findFunction(token.text)) continue;
+    context.setVariable(token.text, value);
+    value = value * -3 + 0.5;
+  }
+  const bool ok = expression.evaluate();
+  Expression fresh(context);
+  FUZZ_CHECK(fresh.compile(text), "\"%s\" compiled once, not twice", text.c_str());
+  const bool freshOk = fresh.evaluate();
+  FUZZ_CHECK(ok == freshOk && SameBits(expression.result(), fresh.result()),
+             "\"%s\" after new variables: (%d, %.17g), compiled afresh: (%d, %.17g)", text.c_str(), ok,
+             expression.result(), freshOk, fresh.result());
+}
+
 void OneLine(const std::string& text) {
   EvalContext context;
   corvane::registerBuiltins(context);
@@ -107,6 +125,10 @@ void OneLine(const std::string& text) {
   Expression expression(context);
   const LineOutcome outcome = RunLine(context, expression, text);
   CheckResultText(outcome);
+  if (!expression.postfix().empty() && !IsAssignment(expression) && expression.compile(text)) {
+    expression.evaluate();  // symbols found now may be remembered
+    CheckLateVariables(context, expression, text);
+  }
 }
 
 // The console: one session, and beside it the same protocol on one context of our own. Both must
