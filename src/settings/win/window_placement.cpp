@@ -1,7 +1,9 @@
+// A window's normal rectangle kept in the preferences and brought back on screen.
+#include "settings/win/registry_key.h"
+
 #include <optional>
 
 #include "settings/preference_names.h"
-#include "settings/win/registry_key.h"
 #include "settings/window_placement_rules.h"
 
 namespace corvane {
