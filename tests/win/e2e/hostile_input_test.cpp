@@ -1,0 +1,135 @@
+// Thousands of random but valid user actions from a fixed seed: the program must handle every one,
+// keep answering, show no box but a plot's own warnings, still draw correctly afterwards, and end
+// normally with its preferences stored.
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "e2e/hostile_run.h"
+#include "harness/core_view.h"
+#include "harness/ids.h"
+#include "harness/steps.h"
+#include "harness/wait.h"
+#include "harness/window_query.h"
+
+namespace corvane::e2e {
+namespace {
+
+constexpr std::uint32_t kSeed = 20240817;
+constexpr int kActions = 3000;
+// The run stops early, and says so, once this much time has gone on the actions.
+constexpr unsigned long long kTimeBoundMs = 150000;
+
+constexpr int kImmediateMenu = 40007;
+constexpr const char* kPreferencesKey = "Software\\Ostrelin\\Corvane\\1.x";
+// Where the frame stands before the run ends: its stored placement must be this.
+constexpr RECT kFinalFrame{0, 0, 900, 700};
+
+// $name as a number when it is set (to explore other seeds or shorter runs), else fallback.
+std::uint32_t NumberFromEnvironment(const char* name, std::uint32_t fallback) {
+  const char* text = std::getenv(name);
+  return text && *text ? static_cast<std::uint32_t>(std::strtoul(text, nullptr, 10)) : fallback;
+}
+
+std::optional<std::int32_t> StoredNumber(const std::string& name) {
+  std::int32_t number = 0;
+  DWORD size = sizeof number;
+  if (RegGetValueA(HKEY_CURRENT_USER, kPreferencesKey, name.c_str(), RRF_RT_ANY, nullptr, &number,
+                   &size) != ERROR_SUCCESS ||
+      size != sizeof number)
+    return std::nullopt;
+  return number;
+}
+
+bool WaitForFrameState(const CorvaneApp& app, int show, bool (*holds)(HWND)) {
+  ShowWindowAsync(app.frame(), show);
+  return WaitUntil([&] { return holds(app.frame()); }, 5000);
+}
+
+bool Minimised(HWND window) { return IsIconic(window) != FALSE; }
+bool Normal(HWND window) { return !IsIconic(window) && !IsZoomed(window); }
+
+bool ConsoleBecomes(const CorvaneApp& app, HWND console, bool visible) {
+  if ((IsWindowVisible(console) != FALSE) != visible) app.menu(kImmediateMenu);
+  return WaitUntil([&] { return (IsWindowVisible(console) != FALSE) == visible; }, 5000);
+}
+
+// After the run the program must still do its job: the start view with sin(x), pixel for pixel.
+void ExpectAnOrdinaryPlotStillDraws(CorvaneApp& app, const HostileRun& run) {
+  ASSERT_TRUE(ConsoleBecomes(app, run.console().window, false)) << "the console does not hide";
+  ASSERT_TRUE(WaitForFrameState(app, SW_RESTORE, Normal)) << "the frame does not restore";
+  ASSERT_TRUE(SetWindowPos(app.frame(), nullptr, kFinalFrame.left, kFinalFrame.top,
+                           Width(kFinalFrame), Height(kFinalFrame), SWP_NOZORDER));
+  ASSERT_TRUE(ChooseMode(app, menu::kRectangular));
+  ASSERT_TRUE(PlotFromStartView(app, {"sin(x)"}));
+  CoreView core(app.graphSize());
+  core.graph().equationTexts[0] = "sin(x)";
+  EXPECT_TRUE(app.graphShows(core.render()));
+}
+
+// Ends the program from a minimised frame with the console shown, the hardest state to save.
+void ExpectANormalExitWithThePreferencesStored(CorvaneApp& app, const HostileRun& run) {
+  ASSERT_TRUE(WaitForFrameState(app, SW_MINIMIZE, Minimised)) << "the frame does not minimise";
+  ASSERT_TRUE(ConsoleBecomes(app, run.console().window, true)) << "the console does not show";
+
+  PostMessageA(app.frame(), WM_CLOSE, 0, 0);
+  const std::optional<DWORD> exitCode = app.waitForExit();
+  ASSERT_TRUE(exitCode.has_value()) << "the program did not end within 10 s of closing its frame";
+  EXPECT_EQ(*exitCode, 0u);
+  EXPECT_TRUE(app.trace().waitForLine("SavePrefs", 0, 5000));
+  const auto lines = app.trace().lines();
+  EXPECT_EQ(Count(lines, "SavePrefs"), 1);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "SavePrefs");
+
+  EXPECT_EQ(StoredNumber("Graph_Mode"), 0);
+  EXPECT_EQ(StoredNumber("Show_Imm"), 1);
+  EXPECT_EQ(StoredNumber("Show_Axes"), 1);
+  for (int n = 1; n <= 8; ++n)
+    EXPECT_TRUE(StoredNumber("Graph_Color_" + std::to_string(n))) << "Graph_Color_" << n;
+  for (const char* name : {"Back_Color", "Axis_Color", "Imm_Window_Dim_x", "Imm_Window_Dim_y",
+                           "Imm_Window_Dim_dx", "Imm_Window_Dim_dy"})
+    EXPECT_TRUE(StoredNumber(name)) << name;
+  EXPECT_EQ(StoredNumber("Main_Window_Dim_x"), kFinalFrame.left);
+  EXPECT_EQ(StoredNumber("Main_Window_Dim_y"), kFinalFrame.top);
+  EXPECT_EQ(StoredNumber("Main_Window_Dim_dx"), Width(kFinalFrame));
+  EXPECT_EQ(StoredNumber("Main_Window_Dim_dy"), Height(kFinalFrame));
+}
+
+TEST(HostileInput, RandomActionsFromAFixedSeedLeaveTheProgramAnsweringAndItEndsNormally) {
+  CorvaneApp app;
+  ASSERT_EQ(app.failure(), "");
+  const std::uint32_t seed = NumberFromEnvironment("CORVANE_HOSTILE_SEED", kSeed);
+  const int actions = static_cast<int>(NumberFromEnvironment("CORVANE_HOSTILE_ACTIONS", kActions));
+  std::cout << "hostile input: seed " << seed << ", " << actions << " actions, at most "
+            << kTimeBoundMs / 1000 << " s" << std::endl;
+  HostileRun run(app, seed);
+  ASSERT_EQ(run.setupFailure(), "");
+
+  const unsigned long long begin = NowMs();
+  int done = 0;
+  for (; done < actions; ++done) {
+    if (NowMs() - begin >= kTimeBoundMs) {
+      std::cout << "hostile input: time bound reached, stopped after " << done << " of "
+                << actions << " actions" << std::endl;
+      break;
+    }
+    ASSERT_TRUE(run.step(done)) << run.failure() << "\nseed " << seed << ", failed at action "
+                                << done << "; the last actions:\n"
+                                << run.recentActions();
+  }
+  std::cout << "hostile input: " << done << " actions in " << (NowMs() - begin) << " ms\n"
+            << run.summary() << std::endl;
+
+  ExpectAnOrdinaryPlotStillDraws(app, run);
+  ExpectANormalExitWithThePreferencesStored(app, run);
+}
+
+}  // namespace
+}  // namespace corvane::e2e

@@ -1,0 +1,528 @@
+#include "e2e/hostile_run.h"
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+#include <vector>
+
+#include "harness/ids.h"
+#include "harness/message_box.h"
+#include "harness/user_input.h"
+#include "harness/wait.h"
+#include "harness/window_query.h"
+
+namespace corvane::e2e {
+namespace {
+
+constexpr UINT kAnswerMs = 1000;   // after every action the frame answers a message within this
+constexpr int kHandledMs = 10000;  // every message of one action is handled within this
+constexpr int kShowMs = 5000;      // a box or dialog shows, or goes, within this
+constexpr std::size_t kRecentKept = 12;
+
+// Posted to the panel after an action's own messages: it reaches the panel's "key down" trace
+// line only once everything posted before it has been handled (or a modal loop runs), and no
+// accelerator or dialog key uses it.
+constexpr WPARAM kFenceKey = VK_F24;
+constexpr const char* kFenceLine = "key down";
+
+constexpr int kMessageTextId = 0xFFFF;
+constexpr const char* kConsoleClass = "Immediate";
+constexpr const char* kConsoleTitle = "Corvane: Immediate";
+constexpr int kConsoleInput = 1046, kConsoleEnter = 1;
+constexpr int kImmediateMenu = 40007, kImmediateAccelerator = 40016;
+constexpr int kOptionsMenu = 40003, kOptionsButton = 1028, kOptionsModeButton = 1048;
+constexpr int kHelpMenu = 40009, kHelpText = 1069;
+constexpr int kAboutMenu = 40008, kAboutWebButton = 1034;
+
+struct ExpectedBox {
+  const char* caption;
+  const char* text;
+  bool textIsPrefix;  // the equation follows the text
+};
+constexpr ExpectedBox kPlotWarnings[] = {
+    {"Error", "Invalid range", false},
+    {"Error in expression", "Unable to evaluate the expression ", true},
+    {"Error", "Parametric equations must be in pairs", false},
+};
+
+const ExpectedBox* PlotWarning(const MessageBoxWindow& box) {
+  const std::string caption = box.caption();
+  const std::string text = box.text();
+  for (const ExpectedBox& expected : kPlotWarnings) {
+    const bool textMatches = expected.textIsPrefix ? text.rfind(expected.text, 0) == 0
+                                                   : text == expected.text;
+    if (caption == expected.caption && textMatches) return &expected;
+  }
+  return nullptr;
+}
+
+struct ProcessWindows {
+  DWORD processId;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectProcessWindow(HWND window, LPARAM param) {
+  auto& search = *reinterpret_cast<ProcessWindows*>(param);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner == search.processId) search.found.push_back(window);
+  return TRUE;
+}
+
+// Every top-level window of the process, whatever its class.
+std::vector<HWND> WindowsOf(DWORD processId) {
+  ProcessWindows search{processId, {}};
+  EnumWindows(CollectProcessWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+std::string Describe(HWND window) {
+  return "class \"" + ClassNameOf(window) + "\", title " + Printable(TextOf(window));
+}
+
+// Tiny sizes (down to nothing), ordinary ones, and ones larger than the screen.
+SIZE RandomSize(Random& random) {
+  const std::uint32_t kind = random.below(10);
+  if (kind < 3) return {random.between(0, 60), random.between(0, 60)};
+  if (kind < 8) return {random.between(100, 1000), random.between(80, 900)};
+  return {random.between(1000, 2600), random.between(900, 2000)};
+}
+
+// A mouse position in the graph's client pixels: mostly on or near it, now and then far off.
+POINT RandomPoint(Random& random, SIZE graph) {
+  auto coordinate = [&](LONG size) {
+    return random.percent(85) ? random.between(-size / 4 - 5, size + size / 4 + 5)
+                              : random.between(-32000, 32000);
+  };
+  const LONG x = coordinate(graph.cx);
+  return {x, coordinate(graph.cy)};
+}
+
+std::string Describe(POINT p) {
+  return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+}
+
+// A command as the menu, the accelerator table or the panel's button delivers it.
+struct CommandRoute {
+  const char* name;
+  int menu;
+  int accelerator;
+  int button;
+};
+
+void Deliver(const CorvaneApp& app, const CommandRoute& route, std::uint32_t way) {
+  if (way == 0) app.menu(route.menu);
+  if (way == 1) app.accelerator(route.accelerator);
+  if (way == 2) app.button(route.button);
+}
+
+const char* WayName(std::uint32_t way) {
+  constexpr const char* kWays[] = {"menu", "accelerator", "button"};
+  return kWays[way];
+}
+
+}  // namespace
+
+ConsoleHandles FindConsole(DWORD processId) {
+  ConsoleHandles console;
+  console.window = FindTopLevelWindow(processId, kConsoleClass, kConsoleTitle);
+  if (!console.window) return console;
+  console.dialog = FindWindowExA(console.window, nullptr, kDialogClass, nullptr);
+  console.input = GetDlgItem(console.dialog, kConsoleInput);
+  console.enter = GetDlgItem(console.dialog, kConsoleEnter);
+  return console;
+}
+
+const HostileRun::KindRow HostileRun::kKinds[] = {
+    {Kind::Equation, "equation text", 14},   {Kind::ClearEquations, "equations cleared", 4},
+    {Kind::Range, "range text", 10},
+    {Kind::Plot, "plot", 12},                {Kind::Zoom, "zoom", 9},
+    {Kind::Drag, "drag", 8},                 {Kind::Mode, "mode", 4},
+    {Kind::ConsoleLine, "console line", 10}, {Kind::ToggleConsole, "console toggle", 3},
+    {Kind::CloseConsole, "console close", 1}, {Kind::FrameSize, "frame size", 5},
+    {Kind::FrameState, "frame state", 3},    {Kind::ConsoleSize, "console size", 2},
+    {Kind::Dialog, "dialog", 2},             {Kind::Keys, "keys", 2},
+    {Kind::StrayMouse, "stray mouse", 3},
+};
+
+HostileRun::HostileRun(CorvaneApp& app, std::uint32_t seed) : app_(app), random_(seed) {
+  console_ = FindConsole(app.processId());
+  if (!console_.window || !console_.dialog || !console_.input || !console_.enter)
+    failure_ = "no Immediate window with its input (1046) and \"Enter\" button (1)";
+  ParkCursor();
+}
+
+const HostileRun::KindRow& HostileRun::drawKind() {
+  std::uint32_t total = 0;
+  for (const KindRow& row : kKinds) total += row.weight;
+  std::uint32_t draw = random_.below(total);
+  for (const KindRow& row : kKinds) {
+    if (draw < row.weight) return row;
+    draw -= row.weight;
+  }
+  return kKinds[0];
+}
+
+bool HostileRun::step(int index) {
+  const KindRow& row = drawKind();
+  action_ = "#" + std::to_string(index) + " " + row.name + ": ";
+  plotted_ = false;
+  const unsigned long long begin = NowMs();
+  const bool handled = perform(row.kind) && settle();
+  const unsigned long long took = NowMs() - begin;
+  Tally& tally = tallies_[row.name];
+  ++tally.count;
+  tally.ms += took;
+  if (took > slowestMs_) {
+    slowestMs_ = took;
+    slowest_ = action_;
+  }
+  recent_.push_back(action_);
+  if (recent_.size() > kRecentKept) recent_.pop_front();
+  return handled;
+}
+
+bool HostileRun::perform(Kind kind) {
+  switch (kind) {
+    case Kind::Equation: return typeEquation();
+    case Kind::ClearEquations: return clearEquations();
+    case Kind::Range: return typeRange();
+    case Kind::Plot: return plot();
+    case Kind::Zoom: return zoom();
+    case Kind::Drag: return drag();
+    case Kind::Mode: return chooseMode();
+    case Kind::ConsoleLine: return enterConsoleLine();
+    case Kind::ToggleConsole: return toggleConsole();
+    case Kind::CloseConsole: return closeConsole();
+    case Kind::FrameSize: return sizeWindow(app_.frame(), "frame");
+    case Kind::FrameState: return changeFrameState();
+    case Kind::ConsoleSize: return sizeWindow(console_.window, "console");
+    case Kind::Dialog: return openAndCloseDialog();
+    case Kind::Keys: return pressKeys();
+    case Kind::StrayMouse: return strayMouse();
+  }
+  return fail("unknown action");
+}
+
+bool HostileRun::typeEquation() {
+  const std::uint32_t slot = random_.below(static_cast<std::uint32_t>(field::kEquations.size()));
+  // Now and then the variable of the other modes, which the plot must refuse.
+  const bool ownVariable = random_.percent(90);
+  const std::string text = HostileEquation(random_, (mode_ == 0) == ownVariable ? "x" : "t");
+  describe("field " + std::to_string(field::kEquations[slot]) + " := " + Printable(text));
+  return setText(app_.control(field::kEquations[slot]), text);
+}
+
+bool HostileRun::clearEquations() {
+  describe("all eight fields emptied");
+  for (int id : field::kEquations)
+    if (!setText(app_.control(id), "")) return false;
+  return true;
+}
+
+bool HostileRun::typeRange() {
+  // Minimum and maximum per axis; the t fields take input only outside the rectangular mode.
+  constexpr std::array<std::array<int, 2>, 3> kAxes{{{field::kXMin, field::kXMax},
+                                                     {field::kYMin, field::kYMax},
+                                                     {field::kTStart, field::kTStop}}};
+  const std::uint32_t axes = mode_ == 0 ? 2 : 3;
+  const std::uint32_t kind = random_.below(100);
+  if (kind < 35) {
+    const int id = kAxes[random_.below(axes)][random_.below(2)];
+    const std::string text = HostileNumber(random_);
+    describe("field " + std::to_string(id) + " := " + Printable(text));
+    return setText(app_.control(id), text);
+  }
+  // One axis, or all of them as a user typing a whole new view.
+  const std::uint32_t first = kind < 70 ? random_.below(axes) : 0;
+  const std::uint32_t last = kind < 70 ? first : axes - 1;
+  for (std::uint32_t axis = first; axis <= last; ++axis) {
+    const auto [low, high] = HostileSpan(random_);
+    const auto [lowId, highId] = kAxes[axis];
+    describe("fields " + std::to_string(lowId) + ", " + std::to_string(highId) + " := " + low +
+             ", " + high + "; ");
+    if (!setText(app_.control(lowId), low) || !setText(app_.control(highId), high)) return false;
+  }
+  return true;
+}
+
+bool HostileRun::plot() {
+  constexpr CommandRoute kPlot{"Plot", menu::kPlot, accelerator::kPlot, button::kPlot};
+  const std::uint32_t way = random_.below(3);
+  describe(std::string("by ") + WayName(way));
+  plotted_ = true;
+  Deliver(app_, kPlot, way);
+  return true;
+}
+
+bool HostileRun::zoom() {
+  constexpr CommandRoute kZooms[] = {
+      {"in", menu::kZoomIn, accelerator::kZoomIn, button::kZoomIn},
+      {"out", menu::kZoomOut, accelerator::kZoomOut, button::kZoomOut}};
+  const CommandRoute& route = random_.pick(kZooms);
+  const std::uint32_t way = random_.below(3);
+  // Now and then a long burst, far into or out of the view.
+  const int times = random_.percent(80) ? random_.between(1, 3) : random_.between(10, 40);
+  describe(std::string(route.name) + " x" + std::to_string(times) + " by " + WayName(way));
+  for (int n = 0; n < times; ++n) Deliver(app_, route, way);
+  return true;
+}
+
+bool HostileRun::drag() {
+  const SIZE graph = app_.graphSize();
+  POINT at = RandomPoint(random_, graph);
+  std::string path = Describe(at);
+  postToGraph(WM_LBUTTONDOWN, MK_LBUTTON, at);
+  for (int moves = random_.between(0, 8); moves > 0; --moves) {
+    at = RandomPoint(random_, graph);
+    path += " " + Describe(at);
+    postToGraph(WM_MOUSEMOVE, MK_LBUTTON, at);
+  }
+  if (random_.percent(70)) {
+    at = RandomPoint(random_, graph);
+    path += " " + Describe(at);
+  }
+  postToGraph(WM_LBUTTONUP, 0, at);
+  describe("on a " + std::to_string(graph.cx) + "x" + std::to_string(graph.cy) + " graph " + path);
+  return true;
+}
+
+bool HostileRun::chooseMode() {
+  constexpr int kModes[] = {menu::kRectangular, menu::kParametric, menu::kPolar};
+  const int mode = static_cast<int>(random_.below(3));
+  describe("mode " + std::to_string(mode));
+  mode_ = mode;
+  app_.menu(kModes[mode]);
+  return true;
+}
+
+bool HostileRun::enterConsoleLine() {
+  const std::string line = HostileConsoleLine(random_);
+  describe(Printable(line));
+  if (!setText(console_.input, line)) return false;
+  PostMessageA(console_.dialog, WM_COMMAND, MAKEWPARAM(kConsoleEnter, BN_CLICKED),
+               reinterpret_cast<LPARAM>(console_.enter));
+  return true;
+}
+
+bool HostileRun::toggleConsole() {
+  const bool byMenu = random_.percent(50);
+  describe(byMenu ? "by menu" : "by accelerator");
+  if (byMenu)
+    app_.menu(kImmediateMenu);
+  else
+    app_.accelerator(kImmediateAccelerator);
+  return true;
+}
+
+bool HostileRun::closeConsole() {
+  describe("close box");
+  PostMessageA(console_.window, WM_CLOSE, 0, 0);
+  return true;
+}
+
+bool HostileRun::sizeWindow(HWND window, const char* name) {
+  const SIZE size = RandomSize(random_);
+  const int x = random_.between(-60, 400);
+  const int y = random_.between(-60, 300);
+  describe(std::string(name) + " to " + std::to_string(size.cx) + "x" + std::to_string(size.cy) +
+           " at " + std::to_string(x) + "," + std::to_string(y));
+  // Asynchronous, so that a program that stopped answering cannot hold the run.
+  SetWindowPos(window, nullptr, x, y, size.cx, size.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+  return true;
+}
+
+bool HostileRun::changeFrameState() {
+  struct State {
+    const char* name;
+    int show;
+  };
+  constexpr State kStates[] = {{"minimise", SW_MINIMIZE},
+                               {"restore", SW_RESTORE},
+                               {"maximise", SW_MAXIMIZE},
+                               {"show normal", SW_SHOWNORMAL}};
+  const State& state = random_.pick(kStates);
+  describe(state.name);
+  ShowWindowAsync(app_.frame(), state.show);
+  return true;
+}
+
+bool HostileRun::openAndCloseDialog() {
+  struct Dialog {
+    const char* name;
+    int control;  // a control only this dialog has
+  };
+  constexpr Dialog kDialogs[] = {{"Options", kOptionsModeButton},
+                                 {"Help", kHelpText},
+                                 {"About", kAboutWebButton}};
+  const std::uint32_t which = random_.below(3);
+  const Dialog& dialog = kDialogs[which];
+  const bool byButton = which == 0 && random_.percent(50);
+  const int closeWith = random_.percent(50) ? IDOK : IDCANCEL;
+  describe(std::string(dialog.name) + (byButton ? " by button" : " by menu") + ", closed with " +
+           (closeWith == IDOK ? "OK" : "Cancel"));
+  // A user reaches the menu and the panel of a restored frame only.
+  if (!restoreIfMinimised()) return false;
+  if (byButton)
+    app_.button(kOptionsButton);
+  else
+    app_.menu(which == 0 ? kOptionsMenu : which == 1 ? kHelpMenu : kAboutMenu);
+
+  HWND shown = nullptr;
+  WaitUntil(
+      [&] {
+        for (HWND window : TopLevelWindows(app_.processId(), kDialogClass))
+          if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == app_.frame() &&
+              GetDlgItem(window, dialog.control))
+            shown = window;
+        return shown != nullptr;
+      },
+      kShowMs);
+  if (!shown) return fail(std::string("the ") + dialog.name + " dialog did not show within 5 s");
+  PostMessageA(shown, WM_COMMAND, MAKEWPARAM(closeWith, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(shown, closeWith)));
+  if (!WaitUntil([&] { return !IsWindow(shown); }, kShowMs))
+    return fail(std::string("the ") + dialog.name + " dialog did not close within 5 s");
+  return true;
+}
+
+bool HostileRun::pressKeys() {
+  struct Keys {
+    const char* name;
+    char key;
+    WORD modifier;
+    const char* traceLine;
+  };
+  constexpr Keys kKeys[] = {{"Ctrl+T", 'T', VK_CONTROL, "Plot"},
+                            {"Ctrl+I", 'I', VK_CONTROL, "ToggleImmediate"},
+                            {"Alt++", '+', VK_MENU, "ZoomIn"},
+                            {"Alt+-", '-', VK_MENU, "ZoomOut"}};
+  const Keys& keys = random_.pick(kKeys);
+  describe(keys.name);
+  if (!restoreIfMinimised()) return false;
+  if (!BringToFront(app_.frame())) {
+    ++keysWithoutForeground_;
+    return true;
+  }
+  plotted_ = std::string(keys.traceLine) == "Plot";
+  const std::size_t from = app_.trace().size();
+  if (keys.modifier == VK_MENU)
+    TypeChar(keys.key, {VK_MENU});
+  else
+    PressKey(static_cast<WORD>(keys.key), {VK_CONTROL});
+  if (!app_.trace().waitForLine(keys.traceLine, from, kShowMs))
+    return fail(std::string("the keys did not run ") + keys.traceLine + " within 5 s");
+  return true;
+}
+
+bool HostileRun::strayMouse() {
+  struct Stray {
+    const char* name;
+    UINT message;
+    WPARAM keys;
+  };
+  constexpr Stray kStrays[] = {{"move without a button", WM_MOUSEMOVE, 0},
+                               {"right button down", WM_RBUTTONDOWN, MK_RBUTTON},
+                               {"right button up", WM_RBUTTONUP, 0},
+                               {"left button up without a press", WM_LBUTTONUP, 0}};
+  const Stray& stray = random_.pick(kStrays);
+  const POINT at = RandomPoint(random_, app_.graphSize());
+  describe(std::string(stray.name) + " at " + Describe(at));
+  postToGraph(stray.message, stray.keys, at);
+  return true;
+}
+
+bool HostileRun::settle() {
+  const std::size_t from = app_.trace().size();
+  PostMessageA(app_.panel(), WM_KEYDOWN, kFenceKey, 0);
+  if (!app_.trace().waitForLine(kFenceLine, from, kHandledMs))
+    return fail("the action was not handled within 10 s; " + programState());
+  DWORD_PTR answer = 0;
+  if (!SendMessageTimeoutA(app_.frame(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kAnswerMs, &answer))
+    return fail("the frame did not answer a message within 1 s; " + programState());
+  if (!app_.running()) return fail(programState());
+  return answerBoxes();
+}
+
+bool HostileRun::answerBoxes() {
+  bool warned = false;
+  for (HWND window : WindowsOf(app_.processId())) {
+    if (window == app_.frame() || window == console_.window) continue;
+    if (ClassNameOf(window) != kDialogClass) {
+      // The system's own hidden helper windows are no concern; anything shown is.
+      if (IsWindowVisible(window)) return fail("an unexpected window shows: " + Describe(window));
+      continue;
+    }
+    // A box whose modal loop has just begun shows as soon as that loop is idle.
+    if (!WaitUntil([&] { return !IsWindow(window) || IsWindowVisible(window); }, kShowMs))
+      return fail("a dialog stays hidden: " + Describe(window));
+    if (!IsWindow(window)) continue;
+    if (!GetDlgItem(window, kMessageTextId))
+      return fail("an unexpected dialog shows: " + Describe(window));
+    const MessageBoxWindow box(window);
+    const ExpectedBox* warning = plotted_ ? PlotWarning(box) : nullptr;
+    if (!warning)
+      return fail("an unexpected message box \"" + box.caption() + "\": " + Printable(box.text()));
+    ++boxes_[std::string(warning->caption) + " / " + warning->text];
+    warned = true;
+    if (!box.pressOk()) return fail("the box \"" + box.caption() + "\" did not close on OK");
+  }
+  if (plotted_ && !warned) ++plotsDrawn_;
+  return true;
+}
+
+bool HostileRun::restoreIfMinimised() {
+  if (!IsIconic(app_.frame())) return true;
+  ShowWindowAsync(app_.frame(), SW_RESTORE);
+  if (WaitUntil([&] { return !IsIconic(app_.frame()); }, kShowMs)) return true;
+  return fail("the minimised frame was not restored within 5 s; " + programState());
+}
+
+bool HostileRun::setText(HWND window, const std::string& text) {
+  if (SetTextOf(window, text)) return true;
+  return fail("the text was not taken within 5 s; " + programState());
+}
+
+void HostileRun::postToGraph(UINT message, WPARAM keys, POINT at) const {
+  PostMessageA(app_.control(control::kGraph), message, keys,
+               MAKELPARAM(static_cast<WORD>(at.x), static_cast<WORD>(at.y)));
+}
+
+void HostileRun::describe(const std::string& action) { action_ += action; }
+
+bool HostileRun::fail(const std::string& why) {
+  failure_ = why;
+  return false;
+}
+
+std::string HostileRun::programState() const {
+  if (app_.running()) return "the program still runs";
+  const auto code = app_.waitForExit();
+  return code ? "the program has ended with exit code " + std::to_string(*code)
+              : "the program has ended";
+}
+
+std::string HostileRun::recentActions() const {
+  std::string lines;
+  for (const std::string& action : recent_) lines += "  " + action + "\n";
+  return lines;
+}
+
+std::string HostileRun::summary() const {
+  std::ostringstream out;
+  out << "actions (count, ms in all):";
+  for (const auto& [name, tally] : tallies_)
+    out << " " << name << " " << tally.count << ", " << tally.ms << ";";
+  const auto lines = app_.trace().lines();
+  out << "\nplots that drew: " << plotsDrawn_
+      << "; redraws in all: " << std::count(lines.begin(), lines.end(), "Replot");
+  out << "\nboxes answered with OK:";
+  if (boxes_.empty()) out << " none";
+  for (const auto& [box, count] : boxes_) out << " \"" << box << "\" " << count << ";";
+  out << "\nkey presses skipped for want of the foreground: " << keysWithoutForeground_;
+  out << "\nslowest action: " << slowestMs_ << " ms, " << slowest_;
+  return out.str();
+}
+
+}  // namespace corvane::e2e

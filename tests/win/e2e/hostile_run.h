@@ -1,0 +1,107 @@
+#pragma once
+// Random but valid user actions against one running program. After every action the run makes
+// sure the program has handled it, that the frame answers a message within a second, that the
+// program still runs, and that no window of it shows but the warnings a plot may give, which it
+// answers with OK.
+#include <windows.h>
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+
+#include "e2e/hostile_texts.h"
+#include "harness/corvane_app.h"
+
+namespace corvane::e2e {
+
+// The Immediate window as the run drives it: typed lines entered with its "Enter" button.
+struct ConsoleHandles {
+  HWND window = nullptr;
+  HWND dialog = nullptr;
+  HWND input = nullptr;
+  HWND enter = nullptr;
+};
+ConsoleHandles FindConsole(DWORD processId);
+
+class HostileRun {
+ public:
+  HostileRun(CorvaneApp& app, std::uint32_t seed);
+
+  // Empty when the Immediate window and its controls were found.
+  const std::string& setupFailure() const { return failure_; }
+
+  // Draws the next action from the seed and performs it as action number index. False when the
+  // program failed it; failure() says how, recentActions() what led there.
+  bool step(int index);
+  const std::string& failure() const { return failure_; }
+  std::string recentActions() const;
+
+  // The graph mode the last mode command chose (0 at the start).
+  int mode() const { return mode_; }
+  const ConsoleHandles& console() const { return console_; }
+  // Actions and their time per kind, plots that drew, boxes answered, key presses that found no
+  // foreground, the slowest action.
+  std::string summary() const;
+
+ private:
+  enum class Kind {
+    Equation, ClearEquations, Range, Plot, Zoom, Drag, Mode, ConsoleLine, ToggleConsole,
+    CloseConsole, FrameSize, FrameState, ConsoleSize, Dialog, Keys, StrayMouse
+  };
+  struct KindRow {
+    Kind kind;
+    const char* name;
+    std::uint32_t weight;
+  };
+  static const KindRow kKinds[];
+
+  const KindRow& drawKind();
+  bool perform(Kind kind);
+  bool typeEquation();
+  bool clearEquations();
+  bool typeRange();
+  bool plot();
+  bool zoom();
+  bool drag();
+  bool chooseMode();
+  bool enterConsoleLine();
+  bool toggleConsole();
+  bool closeConsole();
+  bool sizeWindow(HWND window, const char* name);
+  bool changeFrameState();
+  bool openAndCloseDialog();
+  bool pressKeys();
+  bool strayMouse();
+
+  // Waits until every message of the action has been handled, then checks the program.
+  bool settle();
+  bool answerBoxes();
+  bool restoreIfMinimised();
+  bool setText(HWND window, const std::string& text);
+  void postToGraph(UINT message, WPARAM keys, POINT at) const;
+  void describe(const std::string& action);
+  bool fail(const std::string& why);
+  std::string programState() const;
+
+  CorvaneApp& app_;
+  Random random_;
+  ConsoleHandles console_;
+  int mode_ = 0;
+  bool plotted_ = false;  // the action ran the plot command, which may warn
+  std::string action_;
+  std::string failure_;
+  std::deque<std::string> recent_;
+  struct Tally {
+    int count = 0;
+    unsigned long long ms = 0;
+  };
+  std::map<std::string, Tally> tallies_;
+  std::map<std::string, int> boxes_;
+  int keysWithoutForeground_ = 0;
+  int plotsDrawn_ = 0;
+  unsigned long long slowestMs_ = 0;
+  std::string slowest_;
+};
+
+}  // namespace corvane::e2e
