@@ -9,7 +9,10 @@ namespace corvane::bench {
 inline constexpr const char* kAllocationsCounter = "allocations";
 inline constexpr const char* kSamplesCounter = "samples";
 
-std::string EvaluationName(bool peer, std::size_t expression);
+// Seconds per evaluation of ours and of muparser, measured in alternating blocks.
+inline constexpr const char* kOursCounter = "ours_seconds";
+inline constexpr const char* kPeerCounter = "muparser_seconds";
+std::string EvaluationName(std::size_t expression);
 void RegisterEvaluationBenchmarks();
 
 std::string ReplotName(const std::string& workload, int width, int height);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <time.h>
 
 #include "alloc_counter.h"
 #include "benchmarks.h"
@@ -81,29 +82,51 @@ void CheckSameFunction(const PeerExpression& pair) {
   }
 }
 
+// CPU time of this thread: time the thread spent waiting for the processor does not count.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Enough evaluations that reading the clock around them costs nothing worth counting.
+constexpr std::size_t kBlock = 4096;
+
 template <typename Evaluator>
-void EvaluateMany(benchmark::State& state, const char* text) {
-  Evaluator evaluate(text);
-  std::size_t i = 0;
-  const AllocationMeter meter;
-  for (auto _ : state) benchmark::DoNotOptimize(evaluate(kXs[i++ & (kXs.size() - 1)]));
-  state.counters[kAllocationsCounter] = benchmark::Counter(
-      static_cast<double>(meter.elapsed().allocations), benchmark::Counter::kAvgIterations);
+double TimeBlock(Evaluator& evaluate) {
+  const double start = ThreadSeconds();
+  for (std::size_t i = 0; i < kBlock; ++i) benchmark::DoNotOptimize(evaluate(kXs[i & (kXs.size() - 1)]));
+  return ThreadSeconds() - start;
+}
+
+// Ours and muparser take turns in blocks inside one benchmark, so both run under the same load of
+// the machine and their ratio stays steady even where the times themselves drift.
+void EvaluatePair(benchmark::State& state, const PeerExpression& pair) {
+  OurEvaluator ours(pair.ours);
+  PeerEvaluator peer(pair.muparser);
+  double oursSeconds = 0, peerSeconds = 0;
+  std::size_t ourAllocations = 0;
+  for (auto _ : state) {
+    const AllocationMeter meter;
+    oursSeconds += TimeBlock(ours);
+    ourAllocations += meter.elapsed().allocations;
+    peerSeconds += TimeBlock(peer);
+  }
+  const double evaluations = static_cast<double>(state.iterations() * kBlock);
+  state.counters[kOursCounter] = oursSeconds / evaluations;
+  state.counters[kPeerCounter] = peerSeconds / evaluations;
+  state.counters[kAllocationsCounter] = static_cast<double>(ourAllocations) / evaluations;
   state.counters[kSamplesCounter] = 1;
 }
 
 }  // namespace
 
-std::string EvaluationName(bool peer, std::size_t expression) {
-  return std::string(peer ? "eval/muparser/" : "eval/ours/") + std::to_string(expression);
-}
+std::string EvaluationName(std::size_t expression) { return "eval/" + std::to_string(expression); }
 
 void RegisterEvaluationBenchmarks() {
   for (std::size_t i = 0; i < kEvaluationSet.size(); ++i) {
-    const PeerExpression& pair = kEvaluationSet[i];
-    CheckSameFunction(pair);
-    benchmark::RegisterBenchmark(EvaluationName(false, i).c_str(), EvaluateMany<OurEvaluator>, pair.ours);
-    benchmark::RegisterBenchmark(EvaluationName(true, i).c_str(), EvaluateMany<PeerEvaluator>, pair.muparser);
+    CheckSameFunction(kEvaluationSet[i]);
+    benchmark::RegisterBenchmark(EvaluationName(i).c_str(), EvaluatePair, kEvaluationSet[i]);
   }
 }
 

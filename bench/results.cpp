@@ -26,10 +26,9 @@ void ResultCollector::ReportRuns(const std::vector<Run>& runs) {
 std::optional<Measurement> ResultCollector::find(const std::string& name) const {
   const auto found = runs_.find(name);
   if (found == runs_.end() || found->second.empty()) return std::nullopt;
-  std::vector<Measurement> sorted = found->second;
-  std::sort(sorted.begin(), sorted.end(),
-            [](const Measurement& a, const Measurement& b) { return a.seconds < b.seconds; });
-  return sorted[sorted.size() / 2];
+  // The fastest repetition is the one least disturbed by other work on the machine.
+  return *std::min_element(found->second.begin(), found->second.end(),
+                           [](const Measurement& a, const Measurement& b) { return a.seconds < b.seconds; });
 }
 
 namespace {
@@ -66,13 +65,12 @@ double Counter(const Measurement& m, const char* name) {
 
 void EvaluationRows(const ResultCollector& results) {
   for (std::size_t i = 0; i < kEvaluationSet.size(); ++i) {
-    const auto ours = results.find(EvaluationName(false, i));
-    const auto peer = results.find(EvaluationName(true, i));
-    if (!ours || !peer) continue;
-    const double ratio = ours->seconds / peer->seconds;
-    PrintRow({std::string("eval `") + kEvaluationSet[i].ours + "`", Duration(ours->seconds),
-              Duration(peer->seconds), Format("%.2f", ratio),
-              Format("%.2f / eval", Counter(*ours, kAllocationsCounter)),
+    const auto pair = results.find(EvaluationName(i));
+    if (!pair) continue;
+    const double ours = Counter(*pair, kOursCounter), peer = Counter(*pair, kPeerCounter);
+    const double ratio = ours / peer;
+    PrintRow({std::string("eval `") + kEvaluationSet[i].ours + "`", Duration(ours), Duration(peer),
+              Format("%.2f", ratio), Format("%.2f / eval", Counter(*pair, kAllocationsCounter)),
               "ratio ≤ 1.00: " + Verdict(ratio <= 1.0)});
   }
 }

@@ -10,7 +10,7 @@
 namespace corvane::bench {
 
 struct Measurement {
-  double seconds = 0;  // CPU time per iteration: the median over the repetitions
+  double seconds = 0;  // CPU time per iteration
   std::map<std::string, double> counters;
 };
 
@@ -19,6 +19,7 @@ class ResultCollector final : public benchmark::BenchmarkReporter {
   bool ReportContext(const Context&) override { return true; }
   void ReportRuns(const std::vector<Run>& runs) override;
 
+  // The fastest repetition of the benchmark of that name.
   std::optional<Measurement> find(const std::string& name) const;
   bool anyFailed() const { return failed_; }
 
