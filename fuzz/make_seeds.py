@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the seed corpus of fuzz_render: scenes laid out in the order the target consumes them
-(FuzzedDataProvider: integers from the end of the input, strings from the front)."""
+"""Writes the seed corpora of fuzz_render and fuzz_line_stepper: scenes and segments laid out in
+the order the targets consume them (FuzzedDataProvider: integers from the end of the input,
+strings from the front)."""
 import math
 import os
 import struct
@@ -155,9 +156,60 @@ SCENES = {
     "step_changes": dict(mode=2, equations=["t"], steps=[(4, 0, 1e308), (4, math.nan, math.nan), (4, -math.inf, 0)]),
 }
 
-if __name__ == "__main__":
-    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus", "render")
+def segment(size, start, end):
+    s = Scene()
+    for side in size:
+        s.in_range(0 if side > 40 else 1, 0, 7)
+        s.in_range(side, 1, 2000 if side > 40 else 40)
+    for x, y in (start, end):
+        for value, side in ((x, size[0]), (y, size[1])):
+            if -4 * side - 64 <= value <= 5 * side + 64:
+                s.in_range(1, 0, 7)
+                s.in_range(value, -4 * side - 64, 5 * side + 64)
+            else:
+                s.in_range(0, 0, 7)
+                s.integer(value + 2**31, -2**31, 2**31 - 1)
+    return s.data()
+
+
+BIG = 2**31 - 1
+SEGMENTS = {
+    "walk_shallow": ((40, 40), (10, 10), (15, 12)),
+    "walk_shallow_back": ((40, 40), (15, 12), (10, 10)),
+    "walk_steep": ((40, 40), (10, 10), (12, 15)),
+    "walk_diagonal": ((40, 40), (10, 10), (14, 14)),
+    "walk_point": ((40, 40), (3, 4), (3, 4)),
+    "walk_point_outside": ((40, 40), (-3, 4), (-3, 4)),
+    "walk_horizontal_through": ((40, 40), (-100, 20), (200, 20)),
+    "walk_vertical_through": ((40, 40), (20, -100), (20, 200)),
+    "walk_enters_left": ((40, 40), (-150, 0), (20, 39)),
+    "walk_leaves_bottom": ((40, 40), (5, 5), (30, 220)),
+    "walk_corner_to_corner": ((40, 40), (-1, -1), (40, 40)),
+    "walk_misses_corner": ((40, 40), (-10, 5), (5, -10)),
+    "walk_grazes_edge": ((40, 40), (-30, 40), (70, 39)),
+    "walk_one_pixel_canvas": ((1, 1), (-5, -5), (5, 5)),
+    "walk_one_row_canvas": ((40, 1), (-50, 3), (90, -2)),
+    "walk_one_column_canvas": ((1, 40), (3, -50), (-2, 90)),
+    "walk_wide_canvas": ((2000, 7), (-8000, 3), (10064, 4)),
+    "walk_tall_canvas": ((7, 2000), (3, -8000), (4, 10064)),
+    "walk_far_left_to_right": ((40, 40), (-2**31, 10), (BIG, 30)),
+    "walk_far_right_to_left": ((40, 40), (BIG, 30), (-BIG, 10)),
+    "walk_far_rows": ((40, 40), (10, -BIG), (30, BIG)),
+    "walk_far_both": ((40, 40), (-BIG, -BIG), (BIG, BIG)),
+    "walk_far_outside": ((40, 40), (BIG, BIG), (BIG - 5, BIG)),
+    "walk_far_steep_clamped": ((40, 40), (-1000000, -BIG), (1000000, BIG)),
+}
+
+
+def write(folder, seeds):
     os.makedirs(folder, exist_ok=True)
-    for name, settings in SCENES.items():
+    for name, data in seeds.items():
         with open(os.path.join(folder, name), "wb") as seed:
-            seed.write(scene(**settings))
+            seed.write(data)
+
+
+if __name__ == "__main__":
+    corpus = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
+    write(os.path.join(corpus, "render"), {name: scene(**settings) for name, settings in SCENES.items()})
+    write(os.path.join(corpus, "line_stepper"),
+          {name: segment(*ends) for name, ends in SEGMENTS.items()})
