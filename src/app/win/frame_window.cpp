@@ -2,6 +2,7 @@
 #include "app/win/application.h"
 #include "app/win/commands.h"
 #include "app/win/message_table.h"
+#include "app/win/paint_scope.h"
 #include "app/win/window_procs.h"
 
 namespace corvane {
@@ -27,10 +28,8 @@ LRESULT OnActivate(HWND frame, WPARAM wParam, LPARAM) {
 }
 
 LRESULT OnPaint(HWND frame, WPARAM, LPARAM) {
-  PAINTSTRUCT paint;
-  BeginPaint(frame, &paint);
+  const PaintScope paint(frame);
   GetApplication().RepaintScales();
-  EndPaint(frame, &paint);
   return 0;
 }
 

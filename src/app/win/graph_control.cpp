@@ -3,6 +3,7 @@
 
 #include "app/win/application.h"
 #include "app/win/message_table.h"
+#include "app/win/paint_scope.h"
 #include "app/win/window_procs.h"
 
 namespace corvane {
@@ -13,10 +14,8 @@ std::int32_t MouseX(LPARAM lParam) { return static_cast<short>(LOWORD(lParam)); 
 std::int32_t MouseY(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
 
 LRESULT OnPaint(HWND window, WPARAM, LPARAM) {
-  PAINTSTRUCT paint;
-  BeginPaint(window, &paint);
+  const PaintScope paint(window);
   GetApplication().ShowGraph();
-  EndPaint(window, &paint);
   return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/win/application.h"
 #include "app/win/message_table.h"
+#include "app/win/paint_scope.h"
 #include "app/win/window_procs.h"
 #include "graph/ticks.h"
 
@@ -51,10 +52,8 @@ void PaintScale(HWND bar, const std::vector<ScaleTick>& ticks, TickDrawing (*pla
 }
 
 LRESULT PaintBar(HWND bar, void (Application::*paint)()) {
-  PAINTSTRUCT paintStruct;
-  BeginPaint(bar, &paintStruct);
+  const PaintScope scope(bar);
   (GetApplication().*paint)();
-  EndPaint(bar, &paintStruct);
   return 0;
 }
 
