@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/win/application.h"
+#include "app/win/message_table.h"
 #include "help_about_ids.h"
 
 namespace corvane {
@@ -24,46 +25,57 @@ std::string LoadHelpText() {
 
 std::string MakerPage() { return std::string("https://") + GetApplication().WebAddress() + "/"; }
 
-// Both boxes answer every command, whatever its id.
-INT_PTR CALLBACK HelpBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG:
-      SetDlgItemTextA(box, IDC_HELP_TEXT, LoadHelpText().c_str());
-      return TRUE;
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) EndDialog(box, 1);
-      return TRUE;
-    default:
-      return FALSE;
-  }
+LRESULT OnHelpInit(HWND box, WPARAM, LPARAM) {
+  SetDlgItemTextA(box, IDC_HELP_TEXT, LoadHelpText().c_str());
+  return TRUE;
 }
 
-INT_PTR CALLBACK AboutBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG: {
-      const Application& app = GetApplication();
-      char caption[256];
-      std::snprintf(caption, sizeof caption, "About %s - %s", app.Title(), app.WebAddress());
-      SetWindowTextA(box, caption);
-      return TRUE;
-    }
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case IDOK:
-        case IDCANCEL:
-          EndDialog(box, 1);
-          break;
-        case IDC_WEB_BUTTON:
-          // A browser that cannot be started is not reported; the box stays open either way.
-          ShellExecuteA(nullptr, "open", MakerPage().c_str(), nullptr, nullptr, SW_SHOW);
-          break;
-        default:
-          break;
-      }
-      return TRUE;
+// Both boxes answer every command, whatever its id.
+LRESULT OnHelpCommand(HWND box, WPARAM wParam, LPARAM) {
+  if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) EndDialog(box, 1);
+  return TRUE;
+}
+
+LRESULT OnAboutInit(HWND box, WPARAM, LPARAM) {
+  const Application& app = GetApplication();
+  char caption[256];
+  std::snprintf(caption, sizeof caption, "About %s - %s", app.Title(), app.WebAddress());
+  SetWindowTextA(box, caption);
+  return TRUE;
+}
+
+LRESULT OnAboutCommand(HWND box, WPARAM wParam, LPARAM) {
+  switch (LOWORD(wParam)) {
+    case IDOK:
+    case IDCANCEL:
+      EndDialog(box, 1);
+      break;
+    case IDC_WEB_BUTTON:
+      // A browser that cannot be started is not reported; the box stays open either way.
+      ShellExecuteA(nullptr, "open", MakerPage().c_str(), nullptr, nullptr, SW_SHOW);
+      break;
     default:
-      return FALSE;
+      break;
   }
+  return TRUE;
+}
+
+constexpr MessageRow kHelpRows[] = {
+    {WM_INITDIALOG, OnHelpInit},
+    {WM_COMMAND, OnHelpCommand},
+};
+
+constexpr MessageRow kAboutRows[] = {
+    {WM_INITDIALOG, OnAboutInit},
+    {WM_COMMAND, OnAboutCommand},
+};
+
+INT_PTR CALLBACK HelpBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+  return CallDialogTable(kHelpRows, box, message, wParam, lParam);
+}
+
+INT_PTR CALLBACK AboutBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+  return CallDialogTable(kAboutRows, box, message, wParam, lParam);
 }
 
 }  // namespace

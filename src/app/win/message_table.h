@@ -28,6 +28,14 @@ inline LRESULT CallMessageTable(std::span<const MessageRow> rows, HWND window, U
              : DefWindowProcA(window, message, wParam, lParam);
 }
 
+// For dialog procedures: the row's result, or FALSE (left to the dialog manager) for a message no
+// row names.
+inline INT_PTR CallDialogTable(std::span<const MessageRow> rows, HWND dialog, UINT message,
+                               WPARAM wParam, LPARAM lParam) {
+  const MessageRow* row = FindMessageRow(rows, message);
+  return row ? row->handler(dialog, wParam, lParam) : FALSE;
+}
+
 inline LRESULT IgnoreMessage(HWND, WPARAM, LPARAM) { return 0; }
 
 }  // namespace corvane

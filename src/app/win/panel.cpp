@@ -33,8 +33,7 @@ constexpr MessageRow kPanelRows[] = {
 }  // namespace
 
 INT_PTR CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
-  const MessageRow* row = FindMessageRow(kPanelRows, message);
-  return row ? row->handler(panel, wParam, lParam) : FALSE;
+  return CallDialogTable(kPanelRows, panel, message, wParam, lParam);
 }
 
 }  // namespace corvane

@@ -1,5 +1,7 @@
 #include <string_view>
 
+#include "app/win/message_table.h"
+#include "app/win/paint_scope.h"
 #include "console/history_rows.h"
 #include "console/win/immediate_window.h"
 
@@ -39,22 +41,25 @@ void ImmediateWindow::PaintHistory() {
   ReleaseDC(historyControl, dc);
 }
 
+namespace {
+
+LRESULT OnPaint(HWND window, WPARAM, LPARAM) {
+  const PaintScope paint(window);
+  if (ImmediateWindow* console = CurrentImmediateWindow()) console->PaintHistory();
+  return 0;
+}
+
+constexpr MessageRow kHistoryRows[] = {
+    {WM_PAINT, OnPaint},
+    {WM_CREATE, IgnoreMessage},
+    {WM_DESTROY, IgnoreMessage},
+    {WM_CLOSE, IgnoreMessage},
+};
+
+}  // namespace
+
 LRESULT CALLBACK HistoryViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      BeginPaint(window, &paint);
-      if (ImmediateWindow* console = CurrentImmediateWindow()) console->PaintHistory();
-      EndPaint(window, &paint);
-      return 0;
-    }
-    case WM_CREATE:
-    case WM_DESTROY:
-    case WM_CLOSE:
-      return 0;
-    default:
-      return DefWindowProcA(window, message, wParam, lParam);
-  }
+  return CallMessageTable(kHistoryRows, window, message, wParam, lParam);
 }
 
 }  // namespace corvane

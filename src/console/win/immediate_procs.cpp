@@ -1,62 +1,87 @@
+// The Immediate window's frame and the dialog inside it, which holds the input line.
 #include "app/win/application.h"
+#include "app/win/message_table.h"
+#include "app/win/paint_scope.h"
 #include "console/win/immediate_window.h"
 #include "immediate_ids.h"
 
 namespace corvane {
+namespace {
 
-LRESULT CALLBACK ImmediateWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  ImmediateWindow* console = CurrentImmediateWindow();
-  if (!console) return DefWindowProcA(window, message, wParam, lParam);
-  switch (message) {
-    case WM_SIZE:
-      console->Layout();
-      return 0;
-    case WM_ACTIVATE:
-      // The low word alone tells activation: the high word only says whether it is minimised.
-      GetApplication().activeDialog =
-          LOWORD(wParam) != WA_INACTIVE
-              ? reinterpret_cast<HWND>(GetWindowLongPtrA(window, GWLP_USERDATA))
-              : nullptr;
-      // The default handling gives the window the focus, which WM_SETFOCUS passes to the input.
-      DefWindowProcA(window, message, wParam, lParam);
-      return 0;
-    case WM_SETFOCUS:
-      SetFocus(console->inputEdit);
-      return 0;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;  // the dialog covers the whole client area
-      BeginPaint(window, &paint);
-      EndPaint(window, &paint);
-      return 0;
-    }
-    case WM_CLOSE:
-      console->Hide();  // closing only hides; the history and the variables stay
-      return 0;
-    case WM_CREATE:
-    case WM_DESTROY:
-    case WM_NOTIFY:
-    case WM_KEYDOWN:
-    case WM_RBUTTONDOWN:
-      return 0;
-    default:
-      return DefWindowProcA(window, message, wParam, lParam);
-  }
+// The window's handlers run only while there is a console (see ImmediateWindowProc).
+ImmediateWindow& Console() { return *CurrentImmediateWindow(); }
+
+LRESULT OnSize(HWND, WPARAM, LPARAM) {
+  Console().Layout();
+  return 0;
 }
 
-INT_PTR CALLBACK ImmediateDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG:
-      // The console window reads this back whenever it becomes active.
-      SetWindowLongPtrA(GetParent(dialog), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(dialog));
-      return TRUE;
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDC_IMMEDIATE_ENTER) {
-        if (ImmediateWindow* console = CurrentImmediateWindow()) console->EnterLine();
-      }
-      return FALSE;
-    default:
-      return FALSE;
+LRESULT OnActivate(HWND window, WPARAM wParam, LPARAM lParam) {
+  // The low word alone tells activation: the high word only says whether it is minimised.
+  GetApplication().activeDialog =
+      LOWORD(wParam) != WA_INACTIVE
+          ? reinterpret_cast<HWND>(GetWindowLongPtrA(window, GWLP_USERDATA))
+          : nullptr;
+  // The default handling gives the window the focus, which WM_SETFOCUS passes to the input.
+  DefWindowProcA(window, WM_ACTIVATE, wParam, lParam);
+  return 0;
+}
+
+LRESULT OnSetFocus(HWND, WPARAM, LPARAM) {
+  SetFocus(Console().inputEdit);
+  return 0;
+}
+
+LRESULT OnPaint(HWND window, WPARAM, LPARAM) {
+  const PaintScope paint(window);  // the dialog covers the whole client area
+  return 0;
+}
+
+LRESULT OnClose(HWND, WPARAM, LPARAM) {
+  Console().Hide();  // closing only hides; the history and the variables stay
+  return 0;
+}
+
+constexpr MessageRow kWindowRows[] = {
+    {WM_SIZE, OnSize},
+    {WM_ACTIVATE, OnActivate},
+    {WM_SETFOCUS, OnSetFocus},
+    {WM_PAINT, OnPaint},
+    {WM_CLOSE, OnClose},
+    {WM_CREATE, IgnoreMessage},
+    {WM_DESTROY, IgnoreMessage},
+    {WM_NOTIFY, IgnoreMessage},
+    {WM_KEYDOWN, IgnoreMessage},
+    {WM_RBUTTONDOWN, IgnoreMessage},
+};
+
+// The console window reads this back whenever it becomes active.
+LRESULT OnInitDialog(HWND dialog, WPARAM, LPARAM) {
+  SetWindowLongPtrA(GetParent(dialog), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(dialog));
+  return TRUE;
+}
+
+LRESULT OnCommand(HWND, WPARAM wParam, LPARAM) {
+  if (LOWORD(wParam) == IDC_IMMEDIATE_ENTER) {
+    if (ImmediateWindow* console = CurrentImmediateWindow()) console->EnterLine();
   }
+  return FALSE;
+}
+
+constexpr MessageRow kDialogRows[] = {
+    {WM_INITDIALOG, OnInitDialog},
+    {WM_COMMAND, OnCommand},
+};
+
+}  // namespace
+
+LRESULT CALLBACK ImmediateWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!CurrentImmediateWindow()) return DefWindowProcA(window, message, wParam, lParam);
+  return CallMessageTable(kWindowRows, window, message, wParam, lParam);
+}
+
+INT_PTR CALLBACK ImmediateDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return CallDialogTable(kDialogRows, dialog, message, wParam, lParam);
 }
 
 }  // namespace corvane

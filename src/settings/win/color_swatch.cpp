@@ -1,6 +1,8 @@
 #include "settings/win/color_swatch.h"
 
 #include "app/win/application.h"
+#include "app/win/message_table.h"
+#include "app/win/paint_scope.h"
 
 namespace corvane {
 namespace {
@@ -13,15 +15,13 @@ constexpr DWORD kPickerFlags = CC_RGBINIT | CC_FULLOPEN | CC_SOLIDCOLOR | CC_ANY
 COLORREF customColors[16] = {};
 
 void PaintSwatch(HWND swatch) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(swatch, &paint);
+  const PaintScope paint(swatch);
   if (HBRUSH brush = CreateSolidBrush(SwapRedBlue(GetSwatchColor(swatch)))) {
     RECT client;
     GetClientRect(swatch, &client);
-    FillRect(dc, &client, brush);
+    FillRect(paint.dc(), &client, brush);
     DeleteObject(brush);
   }
-  EndPaint(swatch, &paint);
 }
 
 void PickSwatchColor(HWND swatch) {
@@ -36,6 +36,24 @@ void PickSwatchColor(HWND swatch) {
   SetSwatchColor(swatch, MakePixel(GetRValue(chosen), GetGValue(chosen), GetBValue(chosen)));
   InvalidateRect(swatch, nullptr, FALSE);
 }
+
+LRESULT OnPaint(HWND swatch, WPARAM, LPARAM) {
+  PaintSwatch(swatch);
+  return 0;
+}
+
+LRESULT OnLeftButtonDown(HWND swatch, WPARAM, LPARAM) {
+  PickSwatchColor(swatch);
+  return 0;
+}
+
+constexpr MessageRow kSwatchRows[] = {
+    {WM_PAINT, OnPaint},
+    {WM_LBUTTONDOWN, OnLeftButtonDown},
+    {WM_CREATE, IgnoreMessage},
+    {WM_DESTROY, IgnoreMessage},
+    {WM_CLOSE, IgnoreMessage},
+};
 
 }  // namespace
 
@@ -59,20 +77,7 @@ bool Application::RegisterSwatchClass() {
 }
 
 LRESULT CALLBACK Application::ColorSwatchProc(HWND swatch, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_PAINT:
-      PaintSwatch(swatch);
-      return 0;
-    case WM_LBUTTONDOWN:
-      PickSwatchColor(swatch);
-      return 0;
-    case WM_CREATE:
-    case WM_DESTROY:
-    case WM_CLOSE:
-      return 0;
-    default:
-      return DefWindowProcA(swatch, message, wParam, lParam);
-  }
+  return CallMessageTable(kSwatchRows, swatch, message, wParam, lParam);
 }
 
 }  // namespace corvane

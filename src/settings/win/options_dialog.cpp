@@ -3,6 +3,7 @@
 
 #include "app/win/application.h"
 #include "app/win/trace.h"
+#include "app/win/message_table.h"
 #include "options_ids.h"
 #include "settings/win/color_swatch.h"
 
@@ -17,6 +18,38 @@ void SetDialogSwatch(HWND dialog, int id, Pixel color) { SetSwatchColor(GetDlgIt
 Pixel GetDialogSwatch(HWND dialog, int id) { return GetSwatchColor(GetDlgItem(dialog, id)); }
 
 bool IsChecked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
+
+// The dialog is modal, so there is never more than one record to remember.
+GraphOptions* shownOptions = nullptr;
+
+LRESULT OnInitDialog(HWND dialog, WPARAM, LPARAM lParam) {
+  shownOptions = reinterpret_cast<GraphOptions*>(lParam);
+  Application::FillOptionsDialog(dialog, *shownOptions);
+  return TRUE;
+}
+
+LRESULT OnCommand(HWND dialog, WPARAM wParam, LPARAM) {
+  switch (LOWORD(wParam)) {
+    case IDOK:
+      Application::ReadOptionsDialog(dialog, *shownOptions);
+      EndDialog(dialog, IDOK);
+      break;
+    case IDCANCEL:
+      EndDialog(dialog, IDCANCEL);
+      break;
+    case IDC_DEFAULTS:
+      Application::FillOptionsDialog(dialog, GetApplication().defaultOptions);
+      // Without erasing, so the swatches repaint in their new colours without flicker.
+      InvalidateRect(dialog, nullptr, FALSE);
+      break;
+  }
+  return TRUE;
+}
+
+constexpr MessageRow kOptionsRows[] = {
+    {WM_INITDIALOG, OnInitDialog},
+    {WM_COMMAND, OnCommand},
+};
 
 }  // namespace
 
@@ -63,32 +96,7 @@ void Application::ReadOptionsDialog(HWND dialog, GraphOptions& options) {
 }
 
 INT_PTR CALLBACK Application::OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  // The dialog is modal, so there is never more than one record to remember.
-  static GraphOptions* options = nullptr;
-  switch (message) {
-    case WM_INITDIALOG:
-      options = reinterpret_cast<GraphOptions*>(lParam);
-      FillOptionsDialog(dialog, *options);
-      return TRUE;
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case IDOK:
-          ReadOptionsDialog(dialog, *options);
-          EndDialog(dialog, IDOK);
-          break;
-        case IDCANCEL:
-          EndDialog(dialog, IDCANCEL);
-          break;
-        case IDC_DEFAULTS:
-          FillOptionsDialog(dialog, GetApplication().defaultOptions);
-          // Without erasing, so the swatches repaint in their new colours without flicker.
-          InvalidateRect(dialog, nullptr, FALSE);
-          break;
-      }
-      return TRUE;
-    default:
-      return FALSE;
-  }
+  return CallDialogTable(kOptionsRows, dialog, message, wParam, lParam);
 }
 
 }  // namespace corvane
