@@ -50,18 +50,8 @@ ShownOptions DefaultsAsShown() {
           true};
 }
 
-// Every case starts and ends with no stored preferences.
-class Options : public testing::Test {
+class Options : public WithoutStoredPreferences {
  protected:
-  void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(ClearStoredPreferences(error)) << error;
-  }
-  void TearDown() override {
-    std::string error;
-    EXPECT_TRUE(ClearStoredPreferences(error)) << error;
-  }
-
   static void PlantOptions(const Planted& planted) {
     auto plant = [](const std::string& name, std::int32_t number) {
       ASSERT_TRUE(PlantPreference(HKEY_CURRENT_USER, name, StoredNumber(number))) << name;

@@ -42,18 +42,8 @@ RECT Rect(int left, int top, int width, int height) { return {left, top, left + 
 
 bool SameRect(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
 
-// Every case starts with no stored preferences and leaves none behind for other runs.
-class Preferences : public testing::Test {
+class Preferences : public WithoutStoredPreferences {
  protected:
-  void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(ClearStoredPreferences(error)) << error;
-  }
-  void TearDown() override {
-    std::string error;
-    EXPECT_TRUE(ClearStoredPreferences(error)) << error;
-  }
-
   static void Plant(HKEY root, const std::string& name, std::int32_t number) {
     ASSERT_TRUE(PlantPreference(root, name, StoredNumber(number))) << name;
   }
