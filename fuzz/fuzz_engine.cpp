@@ -8,7 +8,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/field_rules.h"
 #include "console/console_session.h"
@@ -23,7 +22,6 @@ namespace {
 using corvane::EvalContext;
 using corvane::Expression;
 using corvane::LineOutcome;
-using corvane::OpCode;
 using corvane::TokenKind;
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -105,7 +103,8 @@ LineOutcome RunLine(EvalContext& context, Expression& expression, const std::str
 void CheckLateVariables(EvalContext& context, Expression& expression, const std::string& text) {
   double value = 1.25;
   for (const corvane::Token& token : expression.postfix()) {
-    if (token.kind != TokenKind::Name || context.findVariable(token.text) || context.findFunction(token.text)) continue;
+    const bool missing = !context.findVariable(token.text) && !context.findFunction(token.text);
+    if (token.kind != TokenKind::Name || !missing) continue;
     context.setVariable(token.text, value);
     value = value * -3 + 0.5;
   }
@@ -125,8 +124,8 @@ void OneLine(const std::string& text) {
   Expression expression(context);
   const LineOutcome outcome = RunLine(context, expression, text);
   CheckResultText(outcome);
-  if (!expression.postfix().empty() && !IsAssignment(expression) && expression.compile(text)) {
-    expression.evaluate();  // symbols found now may be remembered
+  if (expression.compile(text) && !IsAssignment(expression)) {
+    expression.evaluate();  // the symbols found now may be remembered
     CheckLateVariables(context, expression, text);
   }
 }

@@ -7,6 +7,7 @@ import os
 import struct
 import sys
 
+# The tables of fuzz_render.cpp (kSpecialValues, kEquations), in the same order.
 SPECIAL = [-10, 10, 0, -0.0, 1e-300, -1e-300, 5e-324, 1e308, -1e308, sys.float_info.max,
            -sys.float_info.max, math.inf, -math.inf, math.nan, 1e15, 1000000.0000001]
 EQUATIONS = ["x", "t", "sin(x)", "tan(x)", "1/x", "sqrt(x)", "log(x)", "x^1000", "10^308*x", "0/0",
