@@ -116,7 +116,6 @@ void EvaluatePair(benchmark::State& state, const PeerExpression& pair) {
   state.counters[kOursCounter] = oursSeconds / evaluations;
   state.counters[kPeerCounter] = peerSeconds / evaluations;
   state.counters[kAllocationsCounter] = static_cast<double>(ourAllocations) / evaluations;
-  state.counters[kSamplesCounter] = 1;
 }
 
 }  // namespace
