@@ -66,7 +66,6 @@ void PaintCore(benchmark::State& state, std::size_t entries) {
       benchmark::DoNotOptimize(result.data());
     }
   }
-  state.counters[kSamplesCounter] = static_cast<double>(history.count);
 }
 
 // Heap in use for a long history against the bytes of its texts.
