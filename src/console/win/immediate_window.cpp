@@ -6,6 +6,7 @@
 
 #include "app/win/application.h"
 #include "app/win/fields.h"
+#include "app/win/window_class.h"
 #include "immediate_ids.h"
 #include "resource_ids.h"
 
@@ -13,18 +14,6 @@ namespace corvane {
 namespace {
 
 ImmediateWindow* current = nullptr;
-
-bool RegisterConsoleClass(const char* name, WNDPROC procedure, HICON icon) {
-  WNDCLASSA windowClass{};
-  windowClass.style = CS_HREDRAW | CS_VREDRAW;
-  windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = GetInstanceHandle();
-  windowClass.hIcon = icon;
-  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  windowClass.lpszClassName = name;
-  return RegisterClassA(&windowClass) != 0;
-}
 
 int Height(const RECT& rect) { return rect.bottom - rect.top; }
 int Width(const RECT& rect) { return rect.right - rect.left; }
@@ -48,9 +37,10 @@ ImmediateWindow* CurrentImmediateWindow() { return current; }
 
 bool ImmediateWindow::Create() {
   const HINSTANCE instance = GetInstanceHandle();
-  if (!RegisterConsoleClass("Immediate", ImmediateWindowProc,
-                            LoadIcon(instance, MAKEINTRESOURCE(IDI_APP_ICON))) ||
-      !RegisterConsoleClass("History", HistoryViewProc, nullptr)) {
+  const HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  if (!RegisterWindowClass(instance, {"Immediate", ImmediateWindowProc,
+                                      LoadIconA(instance, MAKEINTRESOURCEA(IDI_APP_ICON)), white}) ||
+      !RegisterWindowClass(instance, {"History", HistoryViewProc, nullptr, white})) {
     return false;
   }
   frameWindow = CreateWindowExA(0, "Immediate", "Corvane: Immediate",

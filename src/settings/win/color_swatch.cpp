@@ -3,6 +3,7 @@
 #include "app/win/application.h"
 #include "app/win/message_table.h"
 #include "app/win/paint_scope.h"
+#include "app/win/window_class.h"
 
 namespace corvane {
 namespace {
@@ -66,14 +67,9 @@ Pixel GetSwatchColor(HWND swatch) {
 }
 
 bool Application::RegisterSwatchClass() {
-  WNDCLASSA swatchClass{};
-  swatchClass.style = CS_HREDRAW | CS_VREDRAW;
-  swatchClass.lpfnWndProc = ColorSwatchProc;
-  swatchClass.cbWndExtra = kSwatchWindowBytes;
-  swatchClass.hInstance = GetInstanceHandle();
-  swatchClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  swatchClass.lpszClassName = kSwatchClassName;
-  return RegisterClassA(&swatchClass) != 0;
+  return RegisterWindowClass(GetInstanceHandle(),
+                             {kSwatchClassName, ColorSwatchProc, nullptr, nullptr, nullptr,
+                              kSwatchWindowBytes});
 }
 
 LRESULT CALLBACK Application::ColorSwatchProc(HWND swatch, UINT message, WPARAM wParam, LPARAM lParam) {
