@@ -14,7 +14,7 @@ class ImmediateWindow {
  public:
   // Becomes the console that the window and dialog procedures reach.
   ImmediateWindow();
-  virtual ~ImmediateWindow();
+  ~ImmediateWindow();
   ImmediateWindow(const ImmediateWindow&) = delete;
   ImmediateWindow& operator=(const ImmediateWindow&) = delete;
 
