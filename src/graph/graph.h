@@ -10,6 +10,9 @@
 
 namespace corvane {
 
+// The zoom factor a run starts with: ZoomOut scales both ranges by it, ZoomIn by its inverse.
+constexpr double kDefaultZoomFactor = 1.5;
+
 // Panel field ids that mirror the ranges.
 enum RangeField : int { FieldXMin = 1022, FieldXMax = 1026, FieldYMin = 1021, FieldYMax = 1025,
                         FieldTStart = 1037, FieldTStop = 1038 };
@@ -46,12 +49,12 @@ class Graph {
   // State, with the start values the program has before any user action.
   double xMin = -10, xMax = 10, yMin = -10, yMax = 10;
   double tStart = -10, tStop = 10;
-  double zoomFactor = 1.5;
+  double zoomFactor = kDefaultZoomFactor;
   std::int32_t graphMode = Rectangular;
   std::array<Pixel, kEquationSlots> graphColors = GraphOptions{}.graphColors;
   Pixel backColor = GraphOptions{}.backColor;
   Pixel axisColor = GraphOptions{}.axisColor;
-  bool showAxes = true;
+  bool showAxes = GraphOptions{}.showAxes;
   std::array<std::string, kEquationSlots> equationTexts;
   bool dragging = false;
   std::int32_t dragX = 0, dragY = 0;

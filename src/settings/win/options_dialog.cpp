@@ -2,7 +2,6 @@
 #include <array>
 
 #include "app/win/application.h"
-#include "app/win/trace.h"
 #include "app/win/message_table.h"
 #include "options_ids.h"
 #include "settings/win/color_swatch.h"
@@ -54,7 +53,7 @@ constexpr MessageRow kOptionsRows[] = {
 }  // namespace
 
 void Application::Options() {
-  WriteTraceLine("Options");
+  trace("Options");
   GraphOptions chosen = GetOptions();
   if (!RunOptionsDialog(frame, chosen)) return;
   SetOptions(chosen);

@@ -2,14 +2,11 @@
 #include <cstdint>
 
 #include "app/win/application.h"
-#include "app/win/trace.h"
 #include "settings/preference_names.h"
 #include "settings/stored_graph_mode.h"
 
 namespace corvane {
 namespace {
-
-constexpr double kDefaultZoomFactor = 1.5;
 
 void ReadColor(RegistryKey& registryKey, const char* name, Pixel& color) {
   auto number = static_cast<std::int32_t>(color);
@@ -34,19 +31,14 @@ GraphOptions Application::GetOptions() const {
 }
 
 void Application::ApplyDefaults() {
-  const GraphOptions builtIn;
-  SetGraphMode(builtIn.graphMode);
-  graphState.graphColors = builtIn.graphColors;
-  graphState.backColor = builtIn.backColor;
-  graphState.axisColor = builtIn.axisColor;
+  SetOptions(GraphOptions{});
   graphState.zoomFactor = kDefaultZoomFactor;
-  graphState.showAxes = builtIn.showAxes;
   showImmediate = false;
   defaultOptions = GetOptions();
 }
 
 void Application::LoadPrefs() {
-  WriteTraceLine("LoadPrefs");
+  trace("LoadPrefs");
   ApplyDefaults();
   std::int32_t mode = graphState.graphMode;
   registryKey.ReadNumber(kGraphModeValue, mode, mode);
@@ -62,7 +54,7 @@ void Application::LoadPrefs() {
 }
 
 void Application::SavePrefs() {
-  WriteTraceLine("SavePrefs");
+  trace("SavePrefs");
   registryKey.WriteNumber(kGraphModeValue, graphState.graphMode);
   for (int n = 1; n <= kEquationSlots; ++n)
     WriteColor(registryKey, GraphColorValueName(n).c_str(), graphState.graphColors[n - 1]);
