@@ -38,31 +38,49 @@ bool pi(double* out, double*, double**) {
 struct Builtin {
   const char* name;
   BuiltinFunction function;
+  RoutineShape shape;
 };
+
+template <Unary apply>
+constexpr Builtin ofOne(const char* name) {
+  return {name, unary<apply>, {1, apply, nullptr}};
+}
+
+template <Binary apply>
+constexpr Builtin ofTwo(const char* name) {
+  return {name, binary<apply>, {2, nullptr, apply}};
+}
 
 // The order in which the functions are added to a context.
 const Builtin kBuiltins[] = {
-    {"abs", unary<[](double x) { return std::fabs(x); }>},
-    {"floor", unary<[](double x) { return std::floor(x); }>},
-    {"ceil", unary<[](double x) { return std::ceil(x); }>},
-    {"mod", binary<[](double a, double b) { return std::fmod(a, b); }>},
-    {"sqrt", unary<[](double x) { return std::sqrt(x); }>},
-    {"log", unary<[](double x) { return std::log(x); }>},
-    {"exp", unary<[](double x) { return std::exp(x); }>},
-    {"sin", unary<[](double x) { return std::sin(x); }>},
-    {"cos", unary<[](double x) { return std::cos(x); }>},
-    {"tan", unary<[](double x) { return std::tan(x); }>},
-    {"arcsin", unary<[](double x) { return std::asin(x); }>},
-    {"arccos", unary<[](double x) { return std::acos(x); }>},
-    {"arctan", unary<[](double x) { return std::atan(x); }>},
-    {"arctan2", binary<[](double a, double b) { return std::atan2(a, b); }>},
-    {"sinh", unary<[](double x) { return std::sinh(x); }>},
-    {"cosh", unary<[](double x) { return std::cosh(x); }>},
-    {"tanh", unary<[](double x) { return std::tanh(x); }>},
-    {"pi", pi},
+    ofOne<[](double x) { return std::fabs(x); }>("abs"),
+    ofOne<[](double x) { return std::floor(x); }>("floor"),
+    ofOne<[](double x) { return std::ceil(x); }>("ceil"),
+    ofTwo<[](double a, double b) { return std::fmod(a, b); }>("mod"),
+    ofOne<[](double x) { return std::sqrt(x); }>("sqrt"),
+    ofOne<[](double x) { return std::log(x); }>("log"),
+    ofOne<[](double x) { return std::exp(x); }>("exp"),
+    ofOne<[](double x) { return std::sin(x); }>("sin"),
+    ofOne<[](double x) { return std::cos(x); }>("cos"),
+    ofOne<[](double x) { return std::tan(x); }>("tan"),
+    ofOne<[](double x) { return std::asin(x); }>("arcsin"),
+    ofOne<[](double x) { return std::acos(x); }>("arccos"),
+    ofOne<[](double x) { return std::atan(x); }>("arctan"),
+    ofTwo<[](double a, double b) { return std::atan2(a, b); }>("arctan2"),
+    ofOne<[](double x) { return std::sinh(x); }>("sinh"),
+    ofOne<[](double x) { return std::cosh(x); }>("cosh"),
+    ofOne<[](double x) { return std::tanh(x); }>("tanh"),
+    {"pi", pi, {0, nullptr, nullptr}},
 };
 
 }  // namespace
+
+std::optional<RoutineShape> builtinShape(BuiltinFunction routine) {
+  for (const Builtin& builtin : kBuiltins) {
+    if (builtin.function == routine) return builtin.shape;
+  }
+  return std::nullopt;
+}
 
 void registerBuiltins(EvalContext& context) {
   for (const Builtin& builtin : kBuiltins) context.registerFunction(builtin.name, builtin.function);

@@ -16,9 +16,10 @@ void EvalContext::registerFunction(std::string_view name, BuiltinFunction functi
   functions_.emplace(std::string(name), Symbol{SymbolKind::Function, std::string(name), 0, function});
 }
 
-bool EvalContext::setVariable(std::string_view name, double value) {
+bool EvalContext::setVariableByName(std::string_view name, double value) {
   if (Symbol* variable = findVariable(name)) {
     variable->value = value;
+    lastSet_ = variable;
     return true;
   }
   return addVariable(name, value);
@@ -26,7 +27,9 @@ bool EvalContext::setVariable(std::string_view name, double value) {
 
 bool EvalContext::addVariable(std::string_view name, double value) {
   if (findFunction(name)) return false;  // a variable never hides a function
-  variables_.emplace(std::string(name), Symbol{SymbolKind::Variable, std::string(name), value, nullptr});
+  const auto added =
+      variables_.emplace(std::string(name), Symbol{SymbolKind::Variable, std::string(name), value, nullptr});
+  lastSet_ = &added.first->second;
   return true;
 }
 

@@ -23,11 +23,23 @@ struct Symbol {
 
 class EvalContext {
  public:
+  EvalContext() = default;
+  // Expressions and the context itself keep pointers to its symbols.
+  EvalContext(const EvalContext&) = delete;
+  EvalContext& operator=(const EvalContext&) = delete;
+
   // Symbols are never removed, so the pointers returned stay valid for the context's life.
   Symbol* findVariable(std::string_view name);
   Symbol* findFunction(std::string_view name);
   void registerFunction(std::string_view name, BuiltinFunction function);
-  bool setVariable(std::string_view name, double value);
+  bool setVariable(std::string_view name, double value) {
+    // The plotters set one variable before every sample: it needs no look-up after the first.
+    if (lastSet_ && sameName(lastSet_->name, name)) {
+      lastSet_->value = value;
+      return true;
+    }
+    return setVariableByName(name, value);
+  }
   bool getVariable(std::string_view name, double& out);
   bool callFunction(std::string_view name, double& out, double* base, double*& top);
 
@@ -47,11 +59,16 @@ class EvalContext {
   using Table = std::map<std::string, Symbol, NameOrder>;
 
   static Symbol* find(Table& table, std::string_view name);
-  // Kept apart from setVariable, whose every-sample path is then a bare look-up.
+  static bool sameName(const std::string& name, std::string_view other) {
+    return name.size() == other.size() && std::char_traits<char>::compare(name.data(), other.data(), other.size()) == 0;
+  }
+  bool setVariableByName(std::string_view name, double value);
+  // Kept apart from setVariableByName, whose common path is then a bare look-up.
   [[gnu::noinline]] bool addVariable(std::string_view name, double value);
 
   Table variables_;
   Table functions_;
+  Symbol* lastSet_ = nullptr;  // the variable setVariable last found or created
 };
 
 }  // namespace corvane

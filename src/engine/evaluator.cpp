@@ -97,12 +97,22 @@ inline bool Expression::applyToken(Step& step, double* base, double*& top) {
 
 bool Expression::evaluate() {
   result_ = 0;
-  if (!compiled_) return false;  // a failed compile leaves nothing that may run
-  if (assignment_ && postfix_.front().kind != TokenKind::Name) return false;  // 3 = 4
+  if (plan_ == Plan::Unresolved) verify();
+  if (plan_ == Plan::Verified) {
+    result_ = runVerified();
+  } else if (!runChecked()) {
+    return false;
+  }
+  // A refused assignment (to a function's name) still leaves the value in result_.
+  return !assignment_ || assign(result_);
+}
 
-  // A step adds at most one value and there are fewer steps than slots, so the stack can never
-  // be full when a step runs.
-  static_assert(kMaxTokens <= kValueStackSize);
+// A step adds at most one value and there are fewer steps than slots, so the stack can never be
+// full when a step runs.
+static_assert(kMaxTokens <= kValueStackSize);
+
+bool Expression::runChecked() {
+  if (plan_ == Plan::Refused) return false;
   double stack[kValueStackSize];
   double* top = stack;
   for (Step& step : steps_) {
@@ -110,8 +120,53 @@ bool Expression::evaluate() {
   }
   if (top == stack) return false;
   result_ = top[-1];  // anything below it is dropped
-  // A refused assignment (to a function's name) still leaves the value in result_.
-  return !assignment_ || assign(result_);
+  return true;
+}
+
+// The top value stays in a register; the one below it is below[-1]. stack[0] takes the empty
+// top of the first value pushed, so a program of n steps uses at most n slots.
+double Expression::runVerified() const {
+  double stack[kValueStackSize];
+  double* below = stack;
+  double top = 0;
+  for (const VerifiedStep& step : verified_) {
+    using enum VerifiedAction;
+    switch (step.action) {
+      case Push: *below++ = top; top = step.value; break;
+      case Read: *below++ = top; top = *step.variable; break;
+      case ReadSquare: *below++ = top; top = *step.variable * *step.variable; break;
+      case ReadApply: *below++ = top; top = step.unary(*step.variable); break;
+      case ScaledRead: *below++ = top; top = step.value * *step.variable; break;
+      case Square: top = top * top; break;
+      case Negate: top *= -1; break;
+      case Apply: top = step.unary(top); break;
+      case ApplyPair: top = step.binary(*--below, top); break;
+      case ApplyPairNumber: top = step.binary(top, step.value); break;
+      case Call: {
+        *below++ = top;
+        double out = 0;
+        step.routine(&out, stack + 1, &below);  // cannot refuse: its arity was checked
+        top = out;
+        break;
+      }
+      case Power: top = power(*--below, top); break;
+      case Multiply: top = *--below * top; break;
+      case Divide: top = *--below / top; break;
+      case Add: top = *--below + top; break;
+      case Subtract: top = *--below - top; break;
+      case PowerNumber: top = power(top, step.value); break;
+      case MultiplyNumber: top = top * step.value; break;
+      case DivideNumber: top = top / step.value; break;
+      case AddNumber: top = top + step.value; break;
+      case SubtractNumber: top = top - step.value; break;
+      case PowerVariable: top = power(top, *step.variable); break;
+      case MultiplyVariable: top = top * *step.variable; break;
+      case DivideVariable: top = top / *step.variable; break;
+      case AddVariable: top = top + *step.variable; break;
+      case SubtractVariable: top = top - *step.variable; break;
+    }
+  }
+  return top;  // anything below it is dropped
 }
 
 bool Expression::assign(double value) {

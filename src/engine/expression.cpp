@@ -10,16 +10,19 @@ void Expression::clear() {
   tokens_.clear();
   postfix_.clear();
   steps_.clear();
-  compiled_ = false;
+  verified_.clear();
+  plan_ = Plan::Refused;
   assignment_ = false;
   target_ = nullptr;
 }
 
 bool Expression::compile(std::string text) {
   clear();
-  compiled_ = tokenize(text) && toPostfix();
-  if (compiled_) prepareSteps();
-  return compiled_;
+  if (!tokenize(text) || !toPostfix()) return false;  // a failed compile leaves nothing that may run
+  prepareSteps();
+  const bool namedTarget = !assignment_ || postfix_.front().kind == TokenKind::Name;  // not 3 = 4
+  plan_ = namedTarget ? Plan::Unresolved : Plan::Refused;
+  return true;
 }
 
 }  // namespace corvane

@@ -6,6 +6,7 @@
 #include "engine/eval_context.h"
 #include "engine/step.h"
 #include "engine/token.h"
+#include "engine/verified_step.h"
 
 namespace corvane {
 
@@ -29,6 +30,9 @@ class Expression {
   bool tokenize(const std::string& text);
   bool toPostfix();
   void prepareSteps();
+  void verify();
+  double runVerified() const;
+  bool runChecked();
   bool applyToken(Step& step, double* base, double*& top);
   Symbol* variableOf(Step& step);
   bool assign(double value);
@@ -38,9 +42,15 @@ class Expression {
   std::vector<Token> tokens_;
   std::vector<Token> postfix_;
 
+  // How evaluate runs: not at all (a failed compile, 3 = 4), steps_ with every check while a
+  // symbol is still missing or a routine's arity unknown, verified_ once neither is so. Symbols
+  // are never removed and routines never replaced, so a verified expression stays verified.
+  enum class Plan : std::uint8_t { Refused, Unresolved, Checked, Verified };
+
   // What evaluate runs: postfix_ without an assignment's target and "=".
   std::vector<Step> steps_;
-  bool compiled_ = false;
+  std::vector<VerifiedStep> verified_;
+  Plan plan_ = Plan::Refused;
   bool assignment_ = false;
   Symbol* target_ = nullptr;
 };

@@ -40,6 +40,28 @@ TEST(EvalContext, SetVariableCreatesOnceAndReplaces) {
   EXPECT_EQ(symbol->value, 2);
 }
 
+TEST(EvalContext, SetVariableKeepsEveryNameApartWhenTheyAlternate) {
+  EvalContext context;
+  registerBuiltins(context);
+  const struct {
+    const char* name;
+    double value;
+    bool ok;
+  } sets[] = {{"x", 1, true}, {"x", 2, true}, {"y", 3, true}, {"xx", 4, true}, {"x", 5, true},
+              {"sin", 6, false}, {"X", 7, true}, {"x", 8, true}, {"y", 9, true}};
+  for (const auto& set : sets) EXPECT_EQ(context.setVariable(set.name, set.value), set.ok) << set.name;
+  const struct {
+    const char* name;
+    double value;
+  } expected[] = {{"x", 8}, {"y", 9}, {"xx", 4}, {"X", 7}};
+  for (const auto& variable : expected) {
+    double value = 0;
+    EXPECT_TRUE(context.getVariable(variable.name, value)) << variable.name;
+    EXPECT_EQ(value, variable.value) << variable.name;
+  }
+  EXPECT_EQ(context.findVariable("sin"), nullptr);
+}
+
 TEST(EvalContext, NamesAreCaseSensitive) {
   EvalContext context;
   ASSERT_TRUE(context.setVariable("x", 1));
