@@ -47,13 +47,18 @@ std::optional<std::int32_t> StoredNumber(const std::string& name) {
   return number;
 }
 
-bool WaitForFrameState(const CorvaneApp& app, int show, bool (*holds)(HWND)) {
-  ShowWindowAsync(app.frame(), show);
-  return WaitUntil([&] { return holds(app.frame()); }, 5000);
-}
-
 bool Minimised(HWND window) { return IsIconic(window) != FALSE; }
 bool Normal(HWND window) { return !IsIconic(window) && !IsZoomed(window); }
+
+// A frame that was maximised before it was minimised comes back maximised first.
+bool RestoreToNormal(const CorvaneApp& app) {
+  for (int attempt = 0; attempt < 2 && !Normal(app.frame()); ++attempt) {
+    const bool wasMinimised = Minimised(app.frame());
+    ShowWindowAsync(app.frame(), SW_RESTORE);
+    WaitUntil([&] { return Minimised(app.frame()) != wasMinimised || Normal(app.frame()); }, 5000);
+  }
+  return Normal(app.frame());
+}
 
 bool ConsoleBecomes(const CorvaneApp& app, HWND console, bool visible) {
   if ((IsWindowVisible(console) != FALSE) != visible) app.menu(kImmediateMenu);
@@ -63,7 +68,7 @@ bool ConsoleBecomes(const CorvaneApp& app, HWND console, bool visible) {
 // After the run the program must still do its job: the start view with sin(x), pixel for pixel.
 void ExpectAnOrdinaryPlotStillDraws(CorvaneApp& app, const HostileRun& run) {
   ASSERT_TRUE(ConsoleBecomes(app, run.console().window, false)) << "the console does not hide";
-  ASSERT_TRUE(WaitForFrameState(app, SW_RESTORE, Normal)) << "the frame does not restore";
+  ASSERT_TRUE(RestoreToNormal(app)) << "the frame does not restore";
   ASSERT_TRUE(SetWindowPos(app.frame(), nullptr, kFinalFrame.left, kFinalFrame.top,
                            Width(kFinalFrame), Height(kFinalFrame), SWP_NOZORDER));
   ASSERT_TRUE(ChooseMode(app, menu::kRectangular));
@@ -75,7 +80,9 @@ void ExpectAnOrdinaryPlotStillDraws(CorvaneApp& app, const HostileRun& run) {
 
 // Ends the program from a minimised frame with the console shown, the hardest state to save.
 void ExpectANormalExitWithThePreferencesStored(CorvaneApp& app, const HostileRun& run) {
-  ASSERT_TRUE(WaitForFrameState(app, SW_MINIMIZE, Minimised)) << "the frame does not minimise";
+  ShowWindowAsync(app.frame(), SW_MINIMIZE);
+  ASSERT_TRUE(WaitUntil([&] { return Minimised(app.frame()); }, 5000))
+      << "the frame does not minimise";
   ASSERT_TRUE(ConsoleBecomes(app, run.console().window, true)) << "the console does not show";
 
   PostMessageA(app.frame(), WM_CLOSE, 0, 0);
@@ -121,13 +128,16 @@ TEST(HostileInput, RandomActionsFromAFixedSeedLeaveTheProgramAnsweringAndItEndsN
       break;
     }
     ASSERT_TRUE(run.step(done)) << run.failure() << "\nseed " << seed << ", failed at action "
-                                << done << "; the last actions:\n"
+                                << done << " (again with CORVANE_HOSTILE_SEED=" << seed
+                                << " CORVANE_HOSTILE_ACTIONS=" << done + 1
+                                << "); the last actions:\n"
                                 << run.recentActions();
   }
   std::cout << "hostile input: " << done << " actions in " << (NowMs() - begin) << " ms\n"
             << run.summary() << std::endl;
 
   ExpectAnOrdinaryPlotStillDraws(app, run);
+  if (HasFatalFailure()) return;
   ExpectANormalExitWithThePreferencesStored(app, run);
 }
 

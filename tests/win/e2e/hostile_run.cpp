@@ -88,8 +88,15 @@ SIZE RandomSize(Random& random) {
   return {random.between(1000, 2600), random.between(900, 2000)};
 }
 
-// A mouse position in the graph's client pixels: mostly on or near it, now and then far off.
-POINT RandomPoint(Random& random, SIZE graph) {
+// A mouse position in the graph's client pixels. Without the capture of a drag the graph only
+// sees the mouse over itself; while it holds the capture the mouse may be anywhere, mostly near
+// it and now and then far off.
+POINT PointOnGraph(Random& random, SIZE graph) {
+  const LONG x = random.between(0, graph.cx - 1);
+  return {x, random.between(0, graph.cy - 1)};
+}
+
+POINT PointWhileCaptured(Random& random, SIZE graph) {
   auto coordinate = [&](LONG size) {
     return random.percent(85) ? random.between(-size / 4 - 5, size + size / 4 + 5)
                               : random.between(-32000, 32000);
@@ -133,15 +140,23 @@ ConsoleHandles FindConsole(DWORD processId) {
   return console;
 }
 
+// How often each kind of action comes: texts and plots most, windows and dialogs now and then.
 const HostileRun::KindRow HostileRun::kKinds[] = {
-    {Kind::Equation, "equation text", 14},   {Kind::ClearEquations, "equations cleared", 4},
+    {Kind::Equation, "equation text", 14},
+    {Kind::ClearEquations, "equations cleared", 4},
     {Kind::Range, "range text", 10},
-    {Kind::Plot, "plot", 12},                {Kind::Zoom, "zoom", 9},
-    {Kind::Drag, "drag", 8},                 {Kind::Mode, "mode", 4},
-    {Kind::ConsoleLine, "console line", 10}, {Kind::ToggleConsole, "console toggle", 3},
-    {Kind::CloseConsole, "console close", 1}, {Kind::FrameSize, "frame size", 5},
-    {Kind::FrameState, "frame state", 3},    {Kind::ConsoleSize, "console size", 2},
-    {Kind::Dialog, "dialog", 2},             {Kind::Keys, "keys", 2},
+    {Kind::Plot, "plot", 12},
+    {Kind::Zoom, "zoom", 9},
+    {Kind::Drag, "drag", 8},
+    {Kind::Mode, "mode", 4},
+    {Kind::ConsoleLine, "console line", 10},
+    {Kind::ToggleConsole, "console toggle", 3},
+    {Kind::CloseConsole, "console close", 1},
+    {Kind::FrameSize, "frame size", 5},
+    {Kind::FrameState, "frame state", 3},
+    {Kind::ConsoleSize, "console size", 2},
+    {Kind::Dialog, "dialog", 2},
+    {Kind::Keys, "keys", 2},
     {Kind::StrayMouse, "stray mouse", 3},
 };
 
@@ -270,16 +285,16 @@ bool HostileRun::zoom() {
 
 bool HostileRun::drag() {
   const SIZE graph = app_.graphSize();
-  POINT at = RandomPoint(random_, graph);
+  POINT at = PointOnGraph(random_, graph);
   std::string path = Describe(at);
   postToGraph(WM_LBUTTONDOWN, MK_LBUTTON, at);
   for (int moves = random_.between(0, 8); moves > 0; --moves) {
-    at = RandomPoint(random_, graph);
+    at = PointWhileCaptured(random_, graph);
     path += " " + Describe(at);
     postToGraph(WM_MOUSEMOVE, MK_LBUTTON, at);
   }
   if (random_.percent(70)) {
-    at = RandomPoint(random_, graph);
+    at = PointWhileCaptured(random_, graph);
     path += " " + Describe(at);
   }
   postToGraph(WM_LBUTTONUP, 0, at);
@@ -427,22 +442,31 @@ bool HostileRun::strayMouse() {
                                {"right button up", WM_RBUTTONUP, 0},
                                {"left button up without a press", WM_LBUTTONUP, 0}};
   const Stray& stray = random_.pick(kStrays);
-  const POINT at = RandomPoint(random_, app_.graphSize());
+  const POINT at = PointOnGraph(random_, app_.graphSize());
   describe(std::string(stray.name) + " at " + Describe(at));
   postToGraph(stray.message, stray.keys, at);
   return true;
 }
 
 bool HostileRun::settle() {
+  // Right away, while the action's messages may still be queued, and once they are all handled.
+  if (!frameAnswers()) return false;
   const std::size_t from = app_.trace().size();
   PostMessageA(app_.panel(), WM_KEYDOWN, kFenceKey, 0);
   if (!app_.trace().waitForLine(kFenceLine, from, kHandledMs))
-    return fail("the action was not handled within 10 s; " + programState());
+    return fail("the action was not handled within 10 s; " + programState() + shownWindows());
+  if (!frameAnswers()) return false;
+  if (!app_.running()) return fail(programState());
+  return answerBoxes();
+}
+
+bool HostileRun::frameAnswers() {
+  const unsigned long long begin = NowMs();
   DWORD_PTR answer = 0;
   if (!SendMessageTimeoutA(app_.frame(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kAnswerMs, &answer))
     return fail("the frame did not answer a message within 1 s; " + programState());
-  if (!app_.running()) return fail(programState());
-  return answerBoxes();
+  slowestAnswerMs_ = std::max(slowestAnswerMs_, NowMs() - begin);
+  return true;
 }
 
 bool HostileRun::answerBoxes() {
@@ -503,6 +527,13 @@ std::string HostileRun::programState() const {
               : "the program has ended";
 }
 
+std::string HostileRun::shownWindows() const {
+  std::string shown;
+  for (HWND window : WindowsOf(app_.processId()))
+    if (IsWindowVisible(window)) shown += "\n  shown: " + Describe(window);
+  return shown;
+}
+
 std::string HostileRun::recentActions() const {
   std::string lines;
   for (const std::string& action : recent_) lines += "  " + action + "\n";
@@ -521,6 +552,7 @@ std::string HostileRun::summary() const {
   if (boxes_.empty()) out << " none";
   for (const auto& [box, count] : boxes_) out << " \"" << box << "\" " << count << ";";
   out << "\nkey presses skipped for want of the foreground: " << keysWithoutForeground_;
+  out << "\nslowest answer of the frame: " << slowestAnswerMs_ << " ms";
   out << "\nslowest action: " << slowestMs_ << " ms, " << slowest_;
   return out.str();
 }

@@ -41,7 +41,7 @@ class HostileRun {
   int mode() const { return mode_; }
   const ConsoleHandles& console() const { return console_; }
   // Actions and their time per kind, plots that drew, boxes answered, key presses that found no
-  // foreground, the slowest action.
+  // foreground, the slowest answer to a message and the slowest action.
   std::string summary() const;
 
  private:
@@ -76,6 +76,7 @@ class HostileRun {
 
   // Waits until every message of the action has been handled, then checks the program.
   bool settle();
+  bool frameAnswers();
   bool answerBoxes();
   bool restoreIfMinimised();
   bool setText(HWND window, const std::string& text);
@@ -83,6 +84,7 @@ class HostileRun {
   void describe(const std::string& action);
   bool fail(const std::string& why);
   std::string programState() const;
+  std::string shownWindows() const;
 
   CorvaneApp& app_;
   Random random_;
@@ -101,6 +103,7 @@ class HostileRun {
   int keysWithoutForeground_ = 0;
   int plotsDrawn_ = 0;
   unsigned long long slowestMs_ = 0;
+  unsigned long long slowestAnswerMs_ = 0;
   std::string slowest_;
 };
 
