@@ -16,6 +16,7 @@
 #include "engine/eval_context.h"
 #include "engine/expression.h"
 #include "fuzz_check.h"
+#include "reference_evaluator.h"
 
 namespace {
 
@@ -25,6 +26,13 @@ using corvane::LineOutcome;
 using corvane::TokenKind;
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Equal bit for bit, except that any two NaNs count as the same (their sign and payload depend
+// on how an operation is carried out, and nothing shows them).
+bool SameValue(double a, double b) { return (std::isnan(a) && std::isnan(b)) || SameBits(a, b); }
+
+// Values the plotters set x to: ordinary, signed zeros, huge, tiny, infinite, not a number.
+constexpr double kSampleValues[] = {0, -0.0, 2, -7.5, 1e300, -1e-300, HUGE_VAL, -HUGE_VAL, NAN};
 
 // The "  %f" text by the C library with a buffer large enough for any double.
 std::string ReferenceResultText(const LineOutcome& outcome) {
@@ -57,13 +65,17 @@ bool IsAssignment(const Expression& expression) {
   return !postfix.empty() && postfix.back().kind == TokenKind::Operator && postfix.back().text == "=";
 }
 
+struct LineRun {
+  LineOutcome outcome;  // what the console records
+  bool compiled = false;
+};
+
 // One line compiled and (only after a successful compile) evaluated, with every guarantee checked.
-// Returns the outcome the console would record.
-LineOutcome RunLine(EvalContext& context, Expression& expression, const std::string& text) {
+LineRun RunLine(EvalContext& context, Expression& expression, const std::string& text) {
   LineOutcome outcome{text, false, 0};
   const bool compiled = expression.compile(text);
   FUZZ_CHECK(expression.result() == 0, "result is %.17g right after compile", expression.result());
-  if (!compiled) return outcome;  // a failed compile is never evaluated
+  if (!compiled) return {outcome, false};  // a failed compile is never evaluated
 
   const auto& tokens = expression.tokens();
   FUZZ_CHECK(!tokens.empty() && tokens.size() <= corvane::kMaxTokens && tokens.back().kind == TokenKind::End,
@@ -81,7 +93,7 @@ LineOutcome RunLine(EvalContext& context, Expression& expression, const std::str
     FUZZ_CHECK(result == 0 || targetIsFunction, "failed evaluation of \"%s\" left result %.17g",
                text.c_str(), result);
     if (targetIsFunction) FUZZ_CHECK(context.findVariable(target) == nullptr, "variable %s created", target.c_str());
-    return outcome;
+    return {outcome, true};
   }
   outcome.value = result;
   if (assignment) {
@@ -95,20 +107,36 @@ LineOutcome RunLine(EvalContext& context, Expression& expression, const std::str
     FUZZ_CHECK(again && SameBits(expression.result(), result), "second evaluation of \"%s\" differs",
                text.c_str());
   }
-  return outcome;
+  return {outcome, true};
+}
+
+// The engine's last evaluation against the reference evaluator on a twin context, one that has
+// seen the same variables; the reference updates the twin as the engine updated its own.
+void CheckAgainstReference(const Expression& expression, bool ok, EvalContext& twin, const char* what) {
+  const fuzz::ReferenceOutcome reference = fuzz::EvaluateReference(expression.postfix(), twin);
+  FUZZ_CHECK(ok == reference.ok && SameValue(expression.result(), reference.result),
+             "%s: the engine gives (%d, %.17g), the reference evaluator (%d, %.17g)", what, ok,
+             expression.result(), reference.ok, reference.result);
+}
+
+EvalContext& WithBuiltins(EvalContext& context) {
+  corvane::registerBuiltins(context);
+  return context;
 }
 
 // Variables created after the compile must be found by the next evaluation of the same
 // Expression, exactly as by an Expression compiled after they exist.
-void CheckLateVariables(EvalContext& context, Expression& expression, const std::string& text) {
+void CheckLateVariables(EvalContext& context, EvalContext& twin, Expression& expression, const std::string& text) {
   double value = 1.25;
   for (const corvane::Token& token : expression.postfix()) {
     const bool missing = !context.findVariable(token.text) && !context.findFunction(token.text);
     if (token.kind != TokenKind::Name || !missing) continue;
     context.setVariable(token.text, value);
+    twin.setVariable(token.text, value);
     value = value * -3 + 0.5;
   }
   const bool ok = expression.evaluate();
+  CheckAgainstReference(expression, ok, twin, "after new variables");
   Expression fresh(context);
   FUZZ_CHECK(fresh.compile(text), "\"%s\" compiled once, not twice", text.c_str());
   const bool freshOk = fresh.evaluate();
@@ -117,26 +145,33 @@ void CheckLateVariables(EvalContext& context, Expression& expression, const std:
              expression.result(), freshOk, fresh.result());
 }
 
+// The plotters' use: compile once, then set x and evaluate, again and again.
 void OneLine(const std::string& text) {
-  EvalContext context;
-  corvane::registerBuiltins(context);
-  context.setVariable("x", 0.5);  // as the plotters do
+  EvalContext context, twin;
+  WithBuiltins(context).setVariable("x", 0.5);
+  WithBuiltins(twin).setVariable("x", 0.5);
   Expression expression(context);
-  const LineOutcome outcome = RunLine(context, expression, text);
-  CheckResultText(outcome);
-  if (expression.compile(text) && !IsAssignment(expression)) {
-    expression.evaluate();  // the symbols found now may be remembered
-    CheckLateVariables(context, expression, text);
+  const LineRun run = RunLine(context, expression, text);
+  CheckResultText(run.outcome);
+  if (!run.compiled) return;
+  CheckAgainstReference(expression, run.outcome.ok, twin, "first evaluation");
+  if (IsAssignment(expression)) return;
+  for (double x : kSampleValues) {
+    context.setVariable("x", x);
+    twin.setVariable("x", x);
+    const bool ok = expression.evaluate();
+    CheckAgainstReference(expression, ok, twin, "evaluation with a new x");
   }
+  CheckLateVariables(context, twin, expression, text);
 }
 
 // The console: one session, and beside it the same protocol on one context of our own. Both must
 // record the same outcomes, and variables change only by successful assignments.
 void ConsoleLines(std::string_view input) {
   corvane::ConsoleSession session;
-  EvalContext context;
-  corvane::registerBuiltins(context);
-  Expression expression(context);
+  EvalContext context, twin;
+  Expression expression(WithBuiltins(context));
+  WithBuiltins(twin);
   std::map<std::string, double> assigned;
 
   while (!input.empty()) {
@@ -147,7 +182,11 @@ void ConsoleLines(std::string_view input) {
     const LineOutcome recorded = session.enterLine(line);
     line = line.substr(0, corvane::kLineTextLimit);
     LineOutcome expected{};
-    if (!corvane::IsBlankText(line)) expected = RunLine(context, expression, std::string(line));
+    if (!corvane::IsBlankText(line)) {
+      const LineRun run = RunLine(context, expression, std::string(line));
+      expected = run.outcome;
+      if (run.compiled) CheckAgainstReference(expression, run.outcome.ok, twin, "console line");
+    }
     FUZZ_CHECK(recorded.text == expected.text && recorded.ok == expected.ok &&
                    SameBits(recorded.value, expected.value),
                "console recorded (%d, %.17g) for \"%s\", the engine gives (%d, %.17g)", recorded.ok,
