@@ -3,12 +3,12 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <memory>
+#include <cstdint>
 #include <string>
 
 #include "benchmarks.h"
 #include "console/console_session.h"
-#include "console/history_entry.h"
+#include "console/history.h"
 #include "console/history_rows.h"
 #include "console/result_text.h"
 
@@ -29,39 +29,35 @@ std::string ConsoleLine(std::size_t i) {
   }
 }
 
-// The console's history as the Immediate window keeps it: newest first, each entry owning the
-// next older one.
-struct History {
+// The console's lines as the Immediate window keeps them.
+struct Console {
   ConsoleSession session;
-  std::unique_ptr<HistoryEntry> newest;
-  std::size_t count = 0;
+  History history;
   std::size_t textBytes = 0;
 
   void enter(const std::string& line) {
-    auto entry = std::make_unique<HistoryEntry>();
-    static_cast<LineOutcome&>(*entry) = session.enterLine(line);
-    textBytes += entry->text.size();
-    entry->older = std::move(newest);
-    newest = std::move(entry);
-    ++count;
+    const LineOutcome outcome = session.enterLine(line);
+    history.add(outcome);
+    textBytes += outcome.text.size();
   }
 };
 
-void Fill(History& history, std::size_t entries) {
-  for (std::size_t i = 0; i < entries; ++i) history.enter(ConsoleLine(i));
+void Fill(Console& console, std::size_t entries) {
+  for (std::size_t i = 0; i < entries; ++i) console.enter(ConsoleLine(i));
 }
 
 // What a paint computes before it draws: the entries that reach into the view, their rows and
 // their result texts.
 void PaintCore(benchmark::State& state, std::size_t entries) {
-  History history;
-  Fill(history, entries);
+  Console console;
+  Fill(console, entries);
+  const History& history = console.history;
   for (auto _ : state) {
-    const std::size_t visible = VisibleHistoryEntries(kClientTop, kClientBottom, kRowHeight, history.count);
-    const HistoryEntry* entry = history.newest.get();
-    for (std::size_t i = 0; i < visible; ++i, entry = entry->older.get()) {
+    const std::size_t visible = VisibleHistoryEntries(kClientTop, kClientBottom, kRowHeight, history.size());
+    HistoryEntry entry = history.newest();
+    for (std::size_t i = 0; i < visible; ++i, entry = entry.older()) {
       const EntryRows rows = HistoryEntryRows(kClientBottom, kRowHeight, i);
-      const std::string result = ResultText(*entry);
+      const std::string result = ResultText(entry.text(), entry.ok(), entry.value());
       benchmark::DoNotOptimize(rows);
       benchmark::DoNotOptimize(result.data());
     }
@@ -71,14 +67,14 @@ void PaintCore(benchmark::State& state, std::size_t entries) {
 // Heap in use for a long history against the bytes of its texts.
 void LongHistoryMemory(benchmark::State& state) {
   for (auto _ : state) {
-    History history;
-    history.enter("warm=1");  // the session's own buffers exist before the measurement
+    Console console;
+    console.enter("warm=1");  // the session's own buffers exist before the measurement
     const std::size_t before = mallinfo2().uordblks;
-    const std::size_t textsBefore = history.textBytes;
-    Fill(history, kLongHistory);
+    const std::size_t textsBefore = console.textBytes;
+    Fill(console, kLongHistory);
     state.counters["heap_bytes"] = static_cast<double>(mallinfo2().uordblks - before);
-    state.counters["text_bytes"] = static_cast<double>(history.textBytes - textsBefore);
-    state.counters["entry_size"] = sizeof(HistoryEntry);
+    state.counters["text_bytes"] = static_cast<double>(console.textBytes - textsBefore);
+    state.counters["entry_size"] = sizeof(std::uint32_t) + sizeof(double);  // a text end and a value
   }
 }
 

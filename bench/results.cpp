@@ -122,7 +122,7 @@ void HistoryRows(const ResultCollector& results) {
     const double perEntry = heap / static_cast<double>(kLongHistory);
     PrintRow({"history memory, 100 000 entries (vs their texts)", Bytes(heap), Bytes(texts),
               Format("%.2f", heap / texts),
-              Format("%.0f B / entry", perEntry) + Format(" (entry %.0f B)", Counter(*memory, "entry_size")),
+              Format("%.0f B / entry", perEntry) + Format(" (record %.0f B)", Counter(*memory, "entry_size")),
               "≈ texts (≤ 2×): " + Verdict(heap <= 2 * texts)});
   }
 }

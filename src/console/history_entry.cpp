@@ -1,11 +1,17 @@
 #include "console/history_entry.h"
 
+#include "console/history.h"
+
 namespace corvane {
 
-HistoryEntry::~HistoryEntry() {
-  std::unique_ptr<HistoryEntry> next = std::move(older);
-  // Detaching each link before its entry dies leaves every destructor with nothing to follow.
-  while (next) next = std::move(next->older);
+HistoryEntry HistoryEntry::older() const {
+  return position_ == 0 ? HistoryEntry() : HistoryEntry(*history_, position_ - 1);
 }
+
+std::string_view HistoryEntry::text() const { return history_->text(position_); }
+
+bool HistoryEntry::ok() const { return history_->ok(position_); }
+
+double HistoryEntry::value() const { return history_->value(position_); }
 
 }  // namespace corvane

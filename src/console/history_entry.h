@@ -1,19 +1,27 @@
 #pragma once
-// One line of the console's history: its outcome, linked to the next older line.
-#include <memory>
-
-#include "console/result_text.h"
+// One line of the console's history as the history hands it out: a light view of what it stores.
+#include <cstddef>
+#include <string_view>
 
 namespace corvane {
 
-struct HistoryEntry : LineOutcome {
-  HistoryEntry() = default;
-  HistoryEntry(const HistoryEntry&) = delete;
-  HistoryEntry& operator=(const HistoryEntry&) = delete;
-  // Frees the older entries one after another: a long history must not recurse once per entry.
-  ~HistoryEntry();
+class History;
 
-  std::unique_ptr<HistoryEntry> older;  // none for the oldest
+class HistoryEntry {
+ public:
+  HistoryEntry() = default;  // none: what older() gives for the oldest entry
+  HistoryEntry(const History& history, std::size_t position) : history_(&history), position_(position) {}
+
+  explicit operator bool() const { return history_ != nullptr; }
+  HistoryEntry older() const;  // none for the oldest
+
+  std::string_view text() const;  // the line as read; empty for a blank line
+  bool ok() const;
+  double value() const;
+
+ private:
+  const History* history_ = nullptr;
+  std::size_t position_ = 0;  // 0 for the oldest entry
 };
 
 }  // namespace corvane

@@ -6,11 +6,13 @@
 
 namespace corvane {
 
-std::string ResultText(const LineOutcome& outcome) {
-  if (outcome.text.empty()) return "";
-  if (!outcome.ok) return " Error";
-  if (!std::isfinite(outcome.value)) return "  NaN";  // infinities too
-  return "  " + FormatFixed(outcome.value, 6);  // complete for every magnitude
+std::string ResultText(const LineOutcome& outcome) { return ResultText(outcome.text, outcome.ok, outcome.value); }
+
+std::string ResultText(std::string_view text, bool ok, double value) {
+  if (text.empty()) return "";
+  if (!ok) return " Error";
+  if (!std::isfinite(value)) return "  NaN";  // infinities too
+  return "  " + FormatFixed(value, 6);  // complete for every magnitude
 }
 
 }  // namespace corvane

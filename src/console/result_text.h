@@ -13,5 +13,6 @@ struct LineOutcome {
 
 // Empty for a blank line, "  %f" for a finite value, "  NaN" otherwise, " Error" on failure.
 std::string ResultText(const LineOutcome& outcome);
+std::string ResultText(std::string_view text, bool ok, double value);
 
 }  // namespace corvane

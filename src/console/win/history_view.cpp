@@ -27,16 +27,16 @@ void ImmediateWindow::PaintHistory() {
   FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   // Entries wholly above the top edge would be clipped away entirely, so the walk stops there.
   const std::size_t shown =
-      VisibleHistoryEntries(client.top, client.bottom, rowHeight, entryCount_);
-  const HistoryEntry* entry = newest_.get();
-  for (std::size_t index = 0; index < shown; ++index, entry = entry->older.get()) {
+      VisibleHistoryEntries(client.top, client.bottom, rowHeight, history_.size());
+  HistoryEntry entry = history_.newest();
+  for (std::size_t index = 0; index < shown; ++index, entry = entry.older()) {
     const EntryRows rows = HistoryEntryRows(client.bottom, rowHeight, index);
-    if (!entry->text.empty()) {
+    if (!entry.text().empty()) {
       const COLORREF previous = SetTextColor(dc, kResultColor);
-      DrawRow(dc, client, rows.result, ResultText(*entry));
+      DrawRow(dc, client, rows.result, ResultText(entry.text(), entry.ok(), entry.value()));
       SetTextColor(dc, previous);
     }
-    DrawRow(dc, client, rows.input, entry->text);
+    DrawRow(dc, client, rows.input, entry.text());
   }
   ReleaseDC(historyControl, dc);
 }

@@ -95,16 +95,11 @@ void ImmediateWindow::SetMenuCheck(bool checked) const {
 }
 
 void ImmediateWindow::EnterLine() {
-  std::unique_ptr<HistoryEntry> entry;
   try {
-    entry = std::make_unique<HistoryEntry>();
-    static_cast<LineOutcome&>(*entry) = session_.enterLine(GetFieldText(dialog, IDC_IMMEDIATE_INPUT));
+    history_.add(session_.enterLine(GetFieldText(dialog, IDC_IMMEDIATE_INPUT)));
   } catch (const std::bad_alloc&) {
     return;  // out of memory: the line is dropped and the input keeps its text
   }
-  entry->older = std::move(newest_);
-  newest_ = std::move(entry);
-  ++entryCount_;
   SetWindowTextA(inputEdit, "");
   PaintHistory();
 }

@@ -2,11 +2,8 @@
 // The calculator console: a top-level window with the history above an input line.
 #include <windows.h>
 
-#include <cstddef>
-#include <memory>
-
 #include "console/console_session.h"
-#include "console/history_entry.h"
+#include "console/history.h"
 
 namespace corvane {
 
@@ -38,9 +35,7 @@ class ImmediateWindow {
   void SetMenuCheck(bool checked) const;
 
   ConsoleSession session_;  // variables live as long as the console
-  // Declared after the session so that the history is freed before it.
-  std::unique_ptr<HistoryEntry> newest_;
-  std::size_t entryCount_ = 0;
+  History history_;
 };
 
 // The console constructed last and not yet destroyed; null when there is none.
