@@ -8,9 +8,11 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/field_rules.h"
 #include "console/console_session.h"
+#include "console/history.h"
 #include "console/result_text.h"
 #include "engine/builtins.h"
 #include "engine/eval_context.h"
@@ -165,6 +167,22 @@ void OneLine(const std::string& text) {
   CheckLateVariables(context, twin, expression, text);
 }
 
+// The history hands back every line as it was added, newest first, bit for bit.
+void CheckHistory(const corvane::History& history, const std::vector<LineOutcome>& added) {
+  FUZZ_CHECK(history.size() == added.size(), "history holds %zu of %zu lines", history.size(), added.size());
+  corvane::HistoryEntry entry = history.newest();
+  for (std::size_t i = added.size(); i-- > 0; entry = entry.older()) {
+    const LineOutcome& line = added[i];
+    FUZZ_CHECK(entry && entry.text() == line.text && entry.ok() == line.ok && SameBits(entry.value(), line.value),
+               "history entry %zu of %zu differs from the line added", i, added.size());
+    FUZZ_CHECK(history.text(i) == line.text && history.ok(i) == line.ok && SameBits(history.value(i), line.value),
+               "history position %zu differs from the line added", i);
+    FUZZ_CHECK(corvane::ResultText(entry.text(), entry.ok(), entry.value()) == corvane::ResultText(line),
+               "result text of history entry %zu differs", i);
+  }
+  FUZZ_CHECK(!entry, "the history walk goes on past its oldest entry");
+}
+
 // The console: one session, and beside it the same protocol on one context of our own. Both must
 // record the same outcomes, and variables change only by successful assignments.
 void ConsoleLines(std::string_view input) {
@@ -173,6 +191,8 @@ void ConsoleLines(std::string_view input) {
   Expression expression(WithBuiltins(context));
   WithBuiltins(twin);
   std::map<std::string, double> assigned;
+  corvane::History history;
+  std::vector<LineOutcome> added;
 
   while (!input.empty()) {
     const std::size_t end = std::min(input.find('\n'), input.size());
@@ -192,6 +212,8 @@ void ConsoleLines(std::string_view input) {
                "console recorded (%d, %.17g) for \"%s\", the engine gives (%d, %.17g)", recorded.ok,
                recorded.value, expected.text.c_str(), expected.ok, expected.value);
     CheckResultText(recorded);
+    history.add(recorded);
+    added.push_back(recorded);
 
     if (expected.ok && IsAssignment(expression)) assigned[expression.postfix().front().text] = expected.value;
     for (const auto& [name, value] : assigned) {
@@ -200,6 +222,7 @@ void ConsoleLines(std::string_view input) {
                  "console variable %s is %.17g, last assigned %.17g", name.c_str(), now, value);
     }
   }
+  CheckHistory(history, added);
 }
 
 }  // namespace
