@@ -98,8 +98,11 @@ void ExpectANormalExitWithThePreferencesStored(CorvaneApp& app, const HostileRun
   EXPECT_EQ(StoredNumber("Graph_Mode"), 0);
   EXPECT_EQ(StoredNumber("Show_Imm"), 1);
   EXPECT_EQ(StoredNumber("Show_Axes"), 1);
-  for (int n = 1; n <= 8; ++n)
-    EXPECT_TRUE(StoredNumber("Graph_Color_" + std::to_string(n))) << "Graph_Color_" << n;
+  for (int n = 1; n <= 8; ++n) {
+    std::string name = "Graph_Color_";
+    name += std::to_string(n);
+    EXPECT_TRUE(StoredNumber(name)) << name;
+  }
   for (const char* name : {"Back_Color", "Axis_Color", "Imm_Window_Dim_x", "Imm_Window_Dim_y",
                            "Imm_Window_Dim_dx", "Imm_Window_Dim_dy"})
     EXPECT_TRUE(StoredNumber(name)) << name;

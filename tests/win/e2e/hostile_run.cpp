@@ -92,8 +92,8 @@ SIZE RandomSize(Random& random) {
 // sees the mouse over itself; while it holds the capture the mouse may be anywhere, mostly near
 // it and now and then far off.
 POINT PointOnGraph(Random& random, SIZE graph) {
-  const LONG x = random.between(0, graph.cx - 1);
-  return {x, random.between(0, graph.cy - 1)};
+  const LONG x = random.between(0, std::max(graph.cx, 1L) - 1);
+  return {x, random.between(0, std::max(graph.cy, 1L) - 1)};
 }
 
 POINT PointWhileCaptured(Random& random, SIZE graph) {
@@ -106,7 +106,11 @@ POINT PointWhileCaptured(Random& random, SIZE graph) {
 }
 
 std::string Describe(POINT p) {
-  return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+  std::string text = "(";
+  text += std::to_string(p.x);
+  text += ",";
+  text += std::to_string(p.y);
+  return text + ")";
 }
 
 // A command as the menu, the accelerator table or the panel's button delivers it.
@@ -290,12 +294,14 @@ bool HostileRun::drag() {
   postToGraph(WM_LBUTTONDOWN, MK_LBUTTON, at);
   for (int moves = random_.between(0, 8); moves > 0; --moves) {
     at = PointWhileCaptured(random_, graph);
-    path += " " + Describe(at);
+    path += ' ';
+    path += Describe(at);
     postToGraph(WM_MOUSEMOVE, MK_LBUTTON, at);
   }
   if (random_.percent(70)) {
     at = PointWhileCaptured(random_, graph);
-    path += " " + Describe(at);
+    path += ' ';
+    path += Describe(at);
   }
   postToGraph(WM_LBUTTONUP, 0, at);
   describe("on a " + std::to_string(graph.cx) + "x" + std::to_string(graph.cy) + " graph " + path);
