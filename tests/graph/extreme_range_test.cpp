@@ -5,13 +5,14 @@
 
 #include "graph/ticks.h"
 #include "recording_host.h"
+#include "special_values.h"
 
 namespace corvane {
 namespace {
 
 using test::GraphFixture;
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using test::kInf;
+using test::kNaN;
 
 struct Range {
   double low, high;

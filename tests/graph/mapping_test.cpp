@@ -6,13 +6,14 @@
 #include <limits>
 
 #include "recording_host.h"
+#include "special_values.h"
 
 namespace corvane {
 namespace {
 
 using test::GraphFixture;
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using test::kInf;
+using test::kNaN;
 
 TEST(GraphState, StartValues) {
   GraphFixture f;

@@ -8,13 +8,14 @@
 #include <random>
 
 #include "recording_host.h"
+#include "special_values.h"
 
 namespace corvane {
 namespace {
 
 using test::GraphFixture;
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using test::kInf;
+using test::kNaN;
 
 TEST(TickSpacing, Table) {
   const struct { std::int32_t pixels; double range, spacing; std::int32_t decimals; } rows[] = {

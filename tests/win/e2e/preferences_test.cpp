@@ -42,6 +42,15 @@ RECT Rect(int left, int top, int width, int height) { return {left, top, left + 
 
 bool SameRect(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
 
+// Whether the graph shows the start view drawn with the stored mode, background and axes flag.
+bool ShowsStoredView(const CorvaneApp& app, std::int32_t mode, Pixel background, bool showAxes) {
+  CoreView core(app.graphSize());
+  core.graph().graphMode = mode;
+  core.graph().backColor = background;
+  core.graph().showAxes = showAxes;
+  return app.graphShows(core.render());
+}
+
 class Preferences : public WithoutStoredPreferences {
  protected:
   static void Plant(HKEY root, const std::string& name, std::int32_t number) {
@@ -135,11 +144,7 @@ TEST_F(Preferences, ModeColourAxesConsoleAndPlacementsSurviveARestart) {
   ASSERT_EQ(app.failure(), "");
   EXPECT_EQ(app.text(label::kEquations[0]), "r=f(t)");
   EXPECT_TRUE(app.menuChecked(menu::kPolar));
-  CoreView core(app.graphSize());
-  core.graph().graphMode = Polar;
-  core.graph().backColor = background;
-  core.graph().showAxes = false;
-  EXPECT_TRUE(app.graphShows(core.render()));
+  EXPECT_TRUE(ShowsStoredView(app, Polar, background, false));
   ConsoleWindow console(app);
   ASSERT_EQ(console.failure(), "");
   EXPECT_TRUE(console.waitVisible(true)) << "shown at the end of start-up";
@@ -160,11 +165,7 @@ TEST_F(Preferences, AValueUnderTheMachineRootWinsOverTheUserRoot) {
     EXPECT_EQ(app.text(label::kEquations[0]), "x1=f(t)");
     EXPECT_EQ(app.text(label::kEquations[1]), "y1=f(t)");
     EXPECT_TRUE(app.menuChecked(menu::kParametric));
-    CoreView core(app.graphSize());
-    core.graph().graphMode = Parametric;
-    core.graph().backColor = machineBackground;
-    core.graph().showAxes = false;
-    EXPECT_TRUE(app.graphShows(core.render()));
+    EXPECT_TRUE(ShowsStoredView(app, Parametric, machineBackground, false));
     Exit(app);
   }
   for (HKEY root : kRoots) {
@@ -185,11 +186,7 @@ TEST_F(Preferences, FourBytesOrFewerOfAnyTypeAreReadAsTheirBytes) {
   CorvaneApp app(StoredPreferences::Kept);
   ASSERT_EQ(app.failure(), "");
   EXPECT_TRUE(app.menuChecked(menu::kPolar));
-  CoreView core(app.graphSize());
-  core.graph().graphMode = Polar;
-  core.graph().backColor = background;
-  core.graph().showAxes = false;
-  EXPECT_TRUE(app.graphShows(core.render()));
+  EXPECT_TRUE(ShowsStoredView(app, Polar, background, false));
 
   app.button(options::kPanelButton);
   OptionsDialog dialog(app);
