@@ -15,7 +15,7 @@ namespace {
 
 struct Workload {
   const char* name;
-  std::int32_t mode;
+  GraphMode mode;
   const std::array<std::string, kEquationSlots>* equations;
   // Evaluations one replot makes, when the plotters' rules fix the number; 0 when the curves decide.
   double samplesPerColumn;
@@ -23,10 +23,10 @@ struct Workload {
 };
 
 const std::array<Workload, 4> kWorkloads{{
-    {"rectangular", Rectangular, &kRectangularEquations, kEquationSlots, 0},
-    {"polar", Polar, &kPolarCurves, 0, 0},
-    {"parametric-wild", Parametric, &kWildPairs, 0, 2.0 * 4 * kFullDepthEvaluations},
-    {"parametric-wild-far", Parametric, &kFarWildPairs, 0, 2.0 * 4 * kFullDepthEvaluations},
+    {"rectangular", GraphMode::Rectangular, &kRectangularEquations, kEquationSlots, 0},
+    {"polar", GraphMode::Polar, &kPolarCurves, 0, 0},
+    {"parametric-wild", GraphMode::Parametric, &kWildPairs, 0, 2.0 * 4 * kFullDepthEvaluations},
+    {"parametric-wild-far", GraphMode::Parametric, &kFarWildPairs, 0, 2.0 * 4 * kFullDepthEvaluations},
 }};
 
 struct Scene {
@@ -35,7 +35,7 @@ struct Scene {
   Graph graph{canvas, host};
 
   Scene(const Workload& workload, int width, int height) : canvas(width, height) {
-    graph.graphMode = workload.mode;
+    graph.options.graphMode = workload.mode;
     graph.equationTexts = *workload.equations;
   }
 };

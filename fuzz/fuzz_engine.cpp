@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/field_rules.h"
 #include "console/console_session.h"
 #include "console/history.h"
 #include "console/result_text.h"
@@ -19,6 +18,7 @@
 #include "engine/expression.h"
 #include "fuzz_check.h"
 #include "reference_evaluator.h"
+#include "text/field_rules.h"
 
 namespace {
 

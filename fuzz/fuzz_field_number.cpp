@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/field_rules.h"
 #include "fuzz_check.h"
+#include "text/field_rules.h"
 
 namespace {
 

@@ -149,8 +149,8 @@ class CheckingHost final : public corvane::GraphHost {
     const std::size_t stride = count / 65536 + 1;
     for (std::size_t i = 0; i < count; i += stride) {
       const Pixel p = canvas.pixels()[i];
-      bool known = p == graph_->backColor || p == graph_->axisColor;
-      for (Pixel color : graph_->graphColors) known = known || p == color;
+      bool known = p == graph_->options.backColor || p == graph_->options.axisColor;
+      for (Pixel color : graph_->options.graphColors) known = known || p == color;
       FUZZ_CHECK(known, "pixel %zu holds 0x%08X, no colour of the graph", i, p);
     }
   }
@@ -210,12 +210,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Graph graph(canvas, host);
   host.watch(graph, memory);
 
-  graph.graphMode = input.ConsumeIntegralInRange<int>(0, 7) == 7 ? input.ConsumeIntegral<std::int32_t>()
-                                                                 : input.ConsumeIntegralInRange<int>(0, 2);
-  graph.showAxes = input.ConsumeBool();
-  graph.backColor = ConsumeColor(input);
-  graph.axisColor = ConsumeColor(input);
-  for (Pixel& color : graph.graphColors) color = ConsumeColor(input);
+  graph.options.graphMode = corvane::GraphModeFromNumber(input.ConsumeIntegralInRange<int>(0, 2));
+  graph.options.showAxes = input.ConsumeBool();
+  graph.options.backColor = ConsumeColor(input);
+  graph.options.axisColor = ConsumeColor(input);
+  for (Pixel& color : graph.options.graphColors) color = ConsumeColor(input);
   // Now and then the ranges are stored as they come, reversed, empty or not a number, a state
   // SetRange never leaves: the plotters and tick walks must stay safe there too.
   const bool rawRanges = input.ConsumeIntegralInRange<int>(0, 7) == 0;
@@ -239,7 +238,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // The plot command's check runs on the texts; the plotters must cope with any text anyway.
   std::array<std::string, corvane::kEquationSlots> checked = texts;
-  (void)corvane::CheckEquations(graph.graphMode, checked);
+  (void)corvane::CheckEquations(graph.options.graphMode, checked);
   graph.equationTexts = input.ConsumeBool() ? checked : texts;
 
   graph.Redraw();
@@ -258,7 +257,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       default:
-        graph.graphMode = input.ConsumeIntegralInRange<int>(0, 2);
+        graph.options.graphMode = corvane::GraphModeFromNumber(input.ConsumeIntegralInRange<int>(0, 2));
         graph.Redraw();
         break;
     }

@@ -1,7 +1,7 @@
 #include "console/console_session.h"
 
-#include "app/field_rules.h"
 #include "engine/builtins.h"
+#include "text/field_rules.h"
 
 namespace corvane {
 

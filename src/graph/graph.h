@@ -50,11 +50,7 @@ class Graph {
   double xMin = -10, xMax = 10, yMin = -10, yMax = 10;
   double tStart = -10, tStop = 10;
   double zoomFactor = kDefaultZoomFactor;
-  std::int32_t graphMode = Rectangular;
-  std::array<Pixel, kEquationSlots> graphColors = GraphOptions{}.graphColors;
-  Pixel backColor = GraphOptions{}.backColor;
-  Pixel axisColor = GraphOptions{}.axisColor;
-  bool showAxes = GraphOptions{}.showAxes;
+  GraphOptions options;  // mode, colours and axes, copied whole to and from the Options dialog
   std::array<std::string, kEquationSlots> equationTexts;
   bool dragging = false;
   std::int32_t dragX = 0, dragY = 0;

@@ -1,31 +1,24 @@
 #include "graph/plot_check.h"
 
-#include "app/field_rules.h"
 #include "engine/builtins.h"
 #include "engine/expression.h"
+#include "text/field_rules.h"
 
 namespace corvane {
 
-const char* ModeVariable(std::int32_t mode) {
-  switch (mode) {
-    case Rectangular: return "x";
-    case Parametric:
-    case Polar: return "t";
-    default: return nullptr;
-  }
-}
+const char* ModeVariable(GraphMode mode) { return mode == GraphMode::Rectangular ? "x" : "t"; }
 
-bool TestEquation(std::int32_t mode, const std::string& text, double value, double& result) {
+bool TestEquation(GraphMode mode, const std::string& text, double value, double& result) {
   EvalContext context;
   registerBuiltins(context);
   Expression expression(context);
-  if (const char* variable = ModeVariable(mode)) context.setVariable(variable, value);
+  context.setVariable(ModeVariable(mode), value);
   if (!expression.compile(text) || !expression.evaluate()) return false;
   result = expression.result();
   return true;
 }
 
-std::optional<UserMessage> CheckEquations(std::int32_t mode,
+std::optional<UserMessage> CheckEquations(GraphMode mode,
                                           std::array<std::string, kEquationSlots>& texts) {
   for (std::string& text : texts) {
     if (IsBlankText(text)) text.clear();
@@ -36,7 +29,7 @@ std::optional<UserMessage> CheckEquations(std::int32_t mode,
       return UserMessage{kUnableToEvaluate + text, kExpressionErrorCaption};
     }
   }
-  if (mode == Parametric) {
+  if (mode == GraphMode::Parametric) {
     for (int pair = 0; pair < kEquationSlots; pair += 2) {
       if (texts[pair].empty() != texts[pair + 1].empty()) {
         return UserMessage{kPairsMessage, kErrorCaption};

@@ -20,15 +20,15 @@ inline const char* const kUnableToEvaluate = "Unable to evaluate the expression 
 inline const char* const kErrorCaption = "Error";
 inline const char* const kExpressionErrorCaption = "Error in expression";
 
-// "x" in the rectangular mode, "t" in the parametric and polar modes, none otherwise.
-const char* ModeVariable(std::int32_t mode);
+// "x" in the rectangular mode, "t" in the parametric and polar modes.
+const char* ModeVariable(GraphMode mode);
 
 // Compiles and evaluates text once with the mode's variable set to value, in a fresh context.
-bool TestEquation(std::int32_t mode, const std::string& text, double value, double& result);
+bool TestEquation(GraphMode mode, const std::string& text, double value, double& result);
 
 // Blanks every blank text, then tests the others in slot order and the parametric pairs.
 // Returns the message to show for the first failure, or nothing when all texts are accepted.
-std::optional<UserMessage> CheckEquations(std::int32_t mode,
+std::optional<UserMessage> CheckEquations(GraphMode mode,
                                           std::array<std::string, kEquationSlots>& texts);
 
 }  // namespace corvane

@@ -7,31 +7,31 @@ namespace corvane {
 void Graph::Replot() {
   host_.trace("Replot");
   if (!canvas_.hasPixels()) return;
-  canvas_.fill(backColor);
-  if (showAxes) {
+  canvas_.fill(options.backColor);
+  if (options.showAxes) {
     const std::int32_t row = YToRow(0);
     const std::int32_t column = XToColumn(0);
     const int width = canvas_.width(), height = canvas_.height();
-    if (row >= 0 && row < height) std::fill_n(canvas_.pixels() + row * width, width, axisColor);
+    if (row >= 0 && row < height) std::fill_n(canvas_.pixels() + row * width, width, options.axisColor);
     if (column >= 0 && column < width) {
-      for (int y = 0; y < height; ++y) canvas_.pixels()[y * width + column] = axisColor;
+      for (int y = 0; y < height; ++y) canvas_.pixels()[y * width + column] = options.axisColor;
     }
   }
-  switch (graphMode) {
-    case Parametric:
+  switch (options.graphMode) {
+    case GraphMode::Parametric:
       for (int pair = 0; pair < kEquationSlots / 2; ++pair) {
         const std::string& xText = equationTexts[2 * pair];
-        if (!xText.empty()) PlotParametric(xText, equationTexts[2 * pair + 1], graphColors[pair]);
+        if (!xText.empty()) PlotParametric(xText, equationTexts[2 * pair + 1], options.graphColors[pair]);
       }
       break;
-    case Polar:
+    case GraphMode::Polar:
       for (int slot = 0; slot < kEquationSlots; ++slot) {
-        if (!equationTexts[slot].empty()) PlotPolar(equationTexts[slot], graphColors[slot]);
+        if (!equationTexts[slot].empty()) PlotPolar(equationTexts[slot], options.graphColors[slot]);
       }
       break;
-    default:
+    case GraphMode::Rectangular:
       for (int slot = 0; slot < kEquationSlots; ++slot) {
-        if (!equationTexts[slot].empty()) PlotRectangular(equationTexts[slot], graphColors[slot]);
+        if (!equationTexts[slot].empty()) PlotRectangular(equationTexts[slot], options.graphColors[slot]);
       }
       break;
   }

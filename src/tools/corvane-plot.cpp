@@ -20,19 +20,15 @@ int Render(const corvane::PlotRequest& request) {
   corvane::Canvas canvas(request.width, request.height);
   corvane::NullGraphHost host;
   corvane::Graph graph(canvas, host);
-  graph.graphMode = request.options.graphMode;
-  graph.graphColors = request.options.graphColors;
-  graph.backColor = request.options.backColor;
-  graph.axisColor = request.options.axisColor;
-  graph.showAxes = request.options.showAxes;
+  graph.options = request.options;
 
   if (!graph.SetRange(request.xMin, request.xMax, request.yMin, request.yMax, false)) {
     std::cerr << corvane::kInvalidRange << '\n';
     return kRefused;
   }
-  if (graph.graphMode != corvane::Rectangular) graph.SetStep(request.tStart, request.tStop, false);
+  if (graph.options.graphMode != corvane::GraphMode::Rectangular) graph.SetStep(request.tStart, request.tStop, false);
   auto texts = request.equations;
-  if (const auto message = corvane::CheckEquations(graph.graphMode, texts)) {
+  if (const auto message = corvane::CheckEquations(graph.options.graphMode, texts)) {
     std::cerr << message->text << '\n';
     return kRefused;
   }

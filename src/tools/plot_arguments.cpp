@@ -87,10 +87,10 @@ bool ParseSlotColor(std::string_view text, GraphOptions& options) {
   return ParseColor(text.substr(equals + 1), options.graphColors[slot - 1]);
 }
 
-bool ParseMode(std::string_view text, std::int32_t& mode) {
-  if (text == "rect") mode = Rectangular;
-  else if (text == "param") mode = Parametric;
-  else if (text == "polar") mode = Polar;
+bool ParseMode(std::string_view text, GraphMode& mode) {
+  if (text == "rect") mode = GraphMode::Rectangular;
+  else if (text == "param") mode = GraphMode::Parametric;
+  else if (text == "polar") mode = GraphMode::Polar;
   else return false;
   return true;
 }

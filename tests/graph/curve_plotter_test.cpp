@@ -29,14 +29,14 @@ class CountingCurve final : public CurveFunction {
 };
 
 PixelSet PlotPair(GraphFixture& f, const std::string& xText, const std::string& yText) {
-  f.graph.showAxes = false;
+  f.graph.options.showAxes = false;
   f.graph.Replot();
   f.graph.PlotParametric(xText, yText, kRed);
   return PixelsOf(f.canvas, kRed);
 }
 
 PixelSet PlotR(GraphFixture& f, const std::string& rText) {
-  f.graph.showAxes = false;
+  f.graph.options.showAxes = false;
   f.graph.Replot();
   f.graph.PlotPolar(rText, kRed);
   return PixelsOf(f.canvas, kRed);

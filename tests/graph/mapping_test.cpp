@@ -25,13 +25,13 @@ TEST(GraphState, StartValues) {
   EXPECT_EQ(g.tStart, -10);
   EXPECT_EQ(g.tStop, 10);
   EXPECT_EQ(g.zoomFactor, 1.5);
-  EXPECT_EQ(g.graphMode, Rectangular);
+  EXPECT_EQ(g.options.graphMode, GraphMode::Rectangular);
   const std::array<Pixel, kEquationSlots> colors = {0xFF0000, 0x00FF00, 0x0000FF, 0xFF00FF,
                                                     0x00FFFF, 0xFFFF00, 0x007FFF, 0xFF7F00};
-  EXPECT_EQ(g.graphColors, colors);
-  EXPECT_EQ(g.backColor, 0xFFFFFFu);
-  EXPECT_EQ(g.axisColor, 0u);
-  EXPECT_TRUE(g.showAxes);
+  EXPECT_EQ(g.options.graphColors, colors);
+  EXPECT_EQ(g.options.backColor, 0xFFFFFFu);
+  EXPECT_EQ(g.options.axisColor, 0u);
+  EXPECT_TRUE(g.options.showAxes);
   for (const std::string& text : g.equationTexts) EXPECT_TRUE(text.empty());
   EXPECT_FALSE(g.dragging);
   EXPECT_EQ(g.dragX, 0);

@@ -12,21 +12,18 @@ namespace {
 using Texts = std::array<std::string, kEquationSlots>;
 
 TEST(ModeVariable, ByMode) {
-  EXPECT_STREQ(ModeVariable(Rectangular), "x");
-  EXPECT_STREQ(ModeVariable(Parametric), "t");
-  EXPECT_STREQ(ModeVariable(Polar), "t");
-  EXPECT_EQ(ModeVariable(3), nullptr);
-  EXPECT_EQ(ModeVariable(-1), nullptr);
+  EXPECT_STREQ(ModeVariable(GraphMode::Rectangular), "x");
+  EXPECT_STREQ(ModeVariable(GraphMode::Parametric), "t");
+  EXPECT_STREQ(ModeVariable(GraphMode::Polar), "t");
 }
 
 TEST(TestEquation, EvaluatesWithTheModesVariable) {
-  const struct { std::int32_t mode; const char* text; double value; bool ok; double result; } cases[] = {
-      {Rectangular, "x+1", 2, true, 3},  {Parametric, "t*t", 3, true, 9},
-      {Polar, "t", -4, true, -4},        {Rectangular, "t", 0, false, 0},
-      {Parametric, "x", 0, false, 0},    {Polar, "x", 0, false, 0},
-      {5, "x", 0, false, 0},             {5, "2*3", 0, true, 6},
-      {Rectangular, "(1+2))", 0, false, 0}, {Rectangular, "y =", 0, false, 0},
-      {Rectangular, "sin = 1", 0, false, 0}};
+  const struct { GraphMode mode; const char* text; double value; bool ok; double result; } cases[] = {
+      {GraphMode::Rectangular, "x+1", 2, true, 3},  {GraphMode::Parametric, "t*t", 3, true, 9},
+      {GraphMode::Polar, "t", -4, true, -4},        {GraphMode::Rectangular, "t", 0, false, 0},
+      {GraphMode::Parametric, "x", 0, false, 0},    {GraphMode::Polar, "x", 0, false, 0},
+      {GraphMode::Rectangular, "(1+2))", 0, false, 0}, {GraphMode::Rectangular, "y =", 0, false, 0},
+      {GraphMode::Rectangular, "sin = 1", 0, false, 0}};
   for (const auto& c : cases) {
     double result = -99;
     EXPECT_EQ(TestEquation(c.mode, c.text, c.value, result), c.ok) << c.text;
@@ -38,32 +35,32 @@ TEST(TestEquation, EvaluatesWithTheModesVariable) {
 
 TEST(TestEquation, ValuesThatAreNotFinitePass) {
   double result = 0;
-  EXPECT_TRUE(TestEquation(Rectangular, "1/x", 0, result));
+  EXPECT_TRUE(TestEquation(GraphMode::Rectangular, "1/x", 0, result));
   EXPECT_TRUE(std::isinf(result));
-  EXPECT_TRUE(TestEquation(Rectangular, "sqrt(x-1)", 0, result));
+  EXPECT_TRUE(TestEquation(GraphMode::Rectangular, "sqrt(x-1)", 0, result));
   EXPECT_TRUE(std::isnan(result));
 }
 
 TEST(TestEquation, AssignmentsDoNotSurvive) {
   double result = 0;
-  EXPECT_TRUE(TestEquation(Rectangular, "a = 2", 0, result));
-  EXPECT_FALSE(TestEquation(Rectangular, "a", 0, result));
+  EXPECT_TRUE(TestEquation(GraphMode::Rectangular, "a = 2", 0, result));
+  EXPECT_FALSE(TestEquation(GraphMode::Rectangular, "a", 0, result));
 }
 
 TEST(CheckEquations, BlankTextsAreEmptiedAndSkipped) {
   Texts texts = {"  ", "\t", "sin(x)", "", " \r\n\v\f", "", "", "x"};
-  EXPECT_EQ(CheckEquations(Rectangular, texts), std::nullopt);
+  EXPECT_EQ(CheckEquations(GraphMode::Rectangular, texts), std::nullopt);
   EXPECT_EQ(texts, (Texts{"", "", "sin(x)", "", "", "", "", "x"}));
 }
 
 TEST(CheckEquations, AllEmptyIsAccepted) {
   Texts texts{};
-  EXPECT_EQ(CheckEquations(Parametric, texts), std::nullopt);
+  EXPECT_EQ(CheckEquations(GraphMode::Parametric, texts), std::nullopt);
 }
 
 TEST(CheckEquations, FirstFailingSlotIsReportedAsTyped) {
   Texts texts = {"x", "", " t ", "t", "", "", "", ""};
-  const auto message = CheckEquations(Rectangular, texts);
+  const auto message = CheckEquations(GraphMode::Rectangular, texts);
   ASSERT_TRUE(message);
   EXPECT_EQ(message->text, "Unable to evaluate the expression  t ");
   EXPECT_EQ(message->caption, "Error in expression");
@@ -71,25 +68,25 @@ TEST(CheckEquations, FirstFailingSlotIsReportedAsTyped) {
 
 TEST(CheckEquations, ParametricPairs) {
   Texts half = {"cos(t)", "", "", "", "", "", "", ""};
-  auto message = CheckEquations(Parametric, half);
+  auto message = CheckEquations(GraphMode::Parametric, half);
   ASSERT_TRUE(message);
   EXPECT_EQ(message->text, "Parametric equations must be in pairs");
   EXPECT_EQ(message->caption, "Error");
 
   Texts secondHalf = {"", "", "", "", "", "", "", "t"};
-  EXPECT_TRUE(CheckEquations(Parametric, secondHalf));
+  EXPECT_TRUE(CheckEquations(GraphMode::Parametric, secondHalf));
 
   Texts laterPair = {"", "", "cos(t)", "sin(t)", "", "", "", ""};
-  EXPECT_EQ(CheckEquations(Parametric, laterPair), std::nullopt);
+  EXPECT_EQ(CheckEquations(GraphMode::Parametric, laterPair), std::nullopt);
 
   // Half pairs are fine outside the parametric mode.
   Texts polar = {"t", "", "", "", "", "", "", ""};
-  EXPECT_EQ(CheckEquations(Polar, polar), std::nullopt);
+  EXPECT_EQ(CheckEquations(GraphMode::Polar, polar), std::nullopt);
 }
 
 TEST(CheckEquations, ExpressionErrorsComeBeforePairingErrors) {
   Texts texts = {"t", "", "x", "t", "", "", "", ""};
-  const auto message = CheckEquations(Parametric, texts);
+  const auto message = CheckEquations(GraphMode::Parametric, texts);
   ASSERT_TRUE(message);
   EXPECT_EQ(message->text, "Unable to evaluate the expression x");
 }

@@ -13,7 +13,7 @@ namespace {
 using namespace test;
 
 PixelSet Plot(GraphFixture& f, const std::string& text) {
-  f.graph.showAxes = false;
+  f.graph.options.showAxes = false;
   f.graph.Replot();
   f.graph.PlotRectangular(text, kRed);
   return PixelsOf(f.canvas, kRed);

@@ -35,8 +35,8 @@ TEST(Replot, AxesFollowTheMapping) {
 
 TEST(Replot, OnlyBackgroundWithoutAxesOrWithAxesOutside) {
   GraphFixture hidden;
-  hidden.graph.showAxes = false;
-  hidden.graph.backColor = 0x102030;
+  hidden.graph.options.showAxes = false;
+  hidden.graph.options.backColor = 0x102030;
   hidden.graph.Replot();
   EXPECT_EQ(PixelsOf(hidden.canvas, 0x102030).size(), 400u * 400u);
 
@@ -56,17 +56,17 @@ TEST(Replot, OnlyBackgroundWithoutAxesOrWithAxesOutside) {
 TEST(Replot, LaterSlotsCoverEarlierOnesAndCurvesCoverTheAxes) {
   GraphFixture f;
   f.graph.equationTexts = {"0", "", "", "0"};
-  f.graph.axisColor = 0x123456;
+  f.graph.options.axisColor = 0x123456;
   f.graph.Replot();
-  EXPECT_TRUE(RowIs(f.canvas, 200, f.graph.graphColors[3]));
+  EXPECT_TRUE(RowIs(f.canvas, 200, f.graph.options.graphColors[3]));
   EXPECT_TRUE(PixelsOf(f.canvas, kRed).empty());
   EXPECT_EQ(f.canvas.at(200, 100), 0x123456u);
 }
 
-TEST(Replot, UnknownModesDrawRectangular) {
+TEST(Replot, ModeNumbersOutsideTheThreeDrawRectangular) {
   for (const std::int32_t mode : {0, 3, -1, 1000}) {
     GraphFixture f;
-    f.graph.graphMode = mode;
+    f.graph.options.graphMode = GraphModeFromNumber(mode);
     f.graph.equationTexts = {"x"};
     f.graph.Replot();
     // y = x: the diagonal from the bottom left to the top right.
@@ -77,22 +77,22 @@ TEST(Replot, UnknownModesDrawRectangular) {
 
 TEST(Replot, ParametricPairsAreDecidedByTheirXText) {
   GraphFixture f;
-  f.graph.graphMode = Parametric;
+  f.graph.options.graphMode = GraphMode::Parametric;
   f.graph.equationTexts = {"", "t", "t", "", "", "", "", ""};
   f.graph.Replot();
   // Pair 0 has no x text: not drawn. Pair 1's empty y text evaluates to nothing, leaving 0.
   EXPECT_TRUE(PixelsOf(f.canvas, kRed).empty());
-  EXPECT_TRUE(RowIs(f.canvas, 200, f.graph.graphColors[1]));
+  EXPECT_TRUE(RowIs(f.canvas, 200, f.graph.options.graphColors[1]));
 }
 
 TEST(Replot, PolarDrawsEverySlot) {
   GraphFixture f;
-  f.graph.graphMode = Polar;
+  f.graph.options.graphMode = GraphMode::Polar;
   f.graph.equationTexts = {"1", "", "", "", "", "", "", "5"};
   f.graph.Replot();
   EXPECT_EQ(f.canvas.at(220, 200), kRed);                     // r = 1 at angle 0
-  EXPECT_EQ(f.canvas.at(300, 200), f.graph.graphColors[7]);   // r = 5 at angle 0
-  EXPECT_EQ(f.canvas.at(200, 100), f.graph.graphColors[7]);   // r = 5 at a right angle
+  EXPECT_EQ(f.canvas.at(300, 200), f.graph.options.graphColors[7]);   // r = 5 at angle 0
+  EXPECT_EQ(f.canvas.at(200, 100), f.graph.options.graphColors[7]);   // r = 5 at a right angle
 }
 
 TEST(Replot, CanvasWithoutPixelsDrawsNothing) {

@@ -53,15 +53,15 @@ TEST(CommandTable, EachSourceRunsOnlyItsOwnIds) {
 TEST(CommandTable, ModeCommandsSetTheModeFromTheMenuOnly) {
   const struct {
     int id;
-    std::int32_t mode;
-  } cases[] = {{IDM_PARAMETRIC, Parametric}, {IDM_POLAR, Polar}, {IDM_RECTANGULAR, Rectangular}};
+    GraphMode mode;
+  } cases[] = {{IDM_PARAMETRIC, GraphMode::Parametric}, {IDM_POLAR, GraphMode::Polar}, {IDM_RECTANGULAR, GraphMode::Rectangular}};
   Application app;
   for (const auto& c : cases) {
     RunFrameCommand(app, c.id);
-    EXPECT_EQ(app.graphState.graphMode, c.mode) << c.id;
+    EXPECT_EQ(app.graphState.options.graphMode, c.mode) << c.id;
   }
   RunPanelCommand(app, IDM_POLAR);
-  EXPECT_EQ(app.graphState.graphMode, Rectangular);
+  EXPECT_EQ(app.graphState.options.graphMode, GraphMode::Rectangular);
 }
 
 TEST(CommandTable, ChangingTheModeEmptiesTheEquationsAndKeepingItDoesNot) {

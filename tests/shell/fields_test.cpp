@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/field_rules.h"
+#include "text/field_rules.h"
 
 namespace corvane {
 namespace {

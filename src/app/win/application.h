@@ -41,7 +41,7 @@ class Application final : public ProductInfo, public GraphHost {
   bool UpdateEquations();
 
   // Labels, t fields, menu mark; clears the equations when the mode changes. Draws nothing.
-  void SetGraphMode(std::int32_t mode);
+  void SetGraphMode(GraphMode mode);
   // Fits the panel to the frame and the graph and bars to the panel, then replots.
   void SizeChanged();
 

@@ -20,7 +20,7 @@ struct CommandRow {
 constexpr int kNoId = 0;
 
 // The mode commands redraw the graph but leave the scale bars alone.
-void SwitchGraphMode(Application& app, std::int32_t mode) {
+void SwitchGraphMode(Application& app, GraphMode mode) {
   app.SetGraphMode(mode);
   app.graphState.Replot();
   app.ShowGraph();
@@ -36,9 +36,9 @@ constexpr CommandRow kCommands[] = {
     {IDM_ABOUT, kNoId, kNoId, [](Application& app) { app.About(); }},
     {IDM_HELP, kNoId, kNoId, [](Application& app) { app.Help(); }},
     {IDM_PLOT, IDA_PLOT, IDC_PLOT, [](Application& app) { app.Plot(); }},
-    {IDM_RECTANGULAR, kNoId, kNoId, [](Application& app) { SwitchGraphMode(app, Rectangular); }},
-    {IDM_PARAMETRIC, kNoId, kNoId, [](Application& app) { SwitchGraphMode(app, Parametric); }},
-    {IDM_POLAR, kNoId, kNoId, [](Application& app) { SwitchGraphMode(app, Polar); }},
+    {IDM_RECTANGULAR, kNoId, kNoId, [](Application& app) { SwitchGraphMode(app, GraphMode::Rectangular); }},
+    {IDM_PARAMETRIC, kNoId, kNoId, [](Application& app) { SwitchGraphMode(app, GraphMode::Parametric); }},
+    {IDM_POLAR, kNoId, kNoId, [](Application& app) { SwitchGraphMode(app, GraphMode::Polar); }},
 };
 
 }  // namespace

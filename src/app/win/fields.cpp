@@ -1,6 +1,6 @@
 #include "app/win/fields.h"
 
-#include "app/field_rules.h"
+#include "text/field_rules.h"
 
 namespace corvane {
 namespace {

@@ -16,37 +16,36 @@ constexpr SlotLabels kParametricLabels{"x1=f(t)", "y1=f(t)", "x2=f(t)", "y2=f(t)
 constexpr SlotLabels kPolarLabels{"r=f(t)", "r=f(t)", "r=f(t)", "r=f(t)",
                                   "r=f(t)", "r=f(t)", "r=f(t)", "r=f(t)"};
 
-// Any mode value other than 0 and 1 is shown as polar.
-const SlotLabels& LabelsOf(std::int32_t mode) {
-  if (mode == Rectangular) return kRectangularLabels;
-  if (mode == Parametric) return kParametricLabels;
+const SlotLabels& LabelsOf(GraphMode mode) {
+  switch (mode) {
+    case GraphMode::Rectangular: return kRectangularLabels;
+    case GraphMode::Parametric: return kParametricLabels;
+    case GraphMode::Polar: break;
+  }
   return kPolarLabels;
 }
 
-int MenuItemOf(std::int32_t mode) {
-  if (mode == Rectangular) return IDM_RECTANGULAR;
-  if (mode == Parametric) return IDM_PARAMETRIC;
-  return IDM_POLAR;
-}
+// The three items follow the modes in their order.
+int MenuItemOf(GraphMode mode) { return IDM_RECTANGULAR + GraphModeNumber(mode); }
 
 }  // namespace
 
-void Application::SetGraphMode(std::int32_t mode) {
+void Application::SetGraphMode(GraphMode mode) {
   const SlotLabels& labels = LabelsOf(mode);
   for (int slot = 0; slot < kEquationSlots; ++slot) {
     SetDlgItemTextA(panel, kEquationLabelIds[slot], labels[slot]);
   }
-  const bool usesT = mode != Rectangular;
+  const bool usesT = mode != GraphMode::Rectangular;
   EnableWindow(GetDlgItem(panel, IDC_T_START), usesT);
   EnableWindow(GetDlgItem(panel, IDC_T_STOP), usesT);
-  if (mode != graphState.graphMode) {
+  if (mode != graphState.options.graphMode) {
     for (const int field : kEquationFieldIds) SetDlgItemTextA(panel, field, "");
     UpdateEquations();  // every slot is blank now, so this empties the stored equations
   }
   if (HMENU menu = GetMenu(frame)) {
     CheckMenuRadioItem(menu, IDM_RECTANGULAR, IDM_POLAR, MenuItemOf(mode), MF_BYCOMMAND);
   }
-  graphState.graphMode = mode;
+  graphState.options.graphMode = mode;
 }
 
 }  // namespace corvane

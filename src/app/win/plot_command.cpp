@@ -14,7 +14,7 @@ namespace corvane {
 void Application::Plot() {
   trace("Plot");
   if (!ReadRange()) return;
-  if (graphState.graphMode != Rectangular && !ReadStep()) return;
+  if (graphState.options.graphMode != GraphMode::Rectangular && !ReadStep()) return;
   if (!UpdateEquations()) return;
   graphState.Redraw();
 }
@@ -42,7 +42,7 @@ bool Application::UpdateEquations() {
   for (int slot = 0; slot < kEquationSlots; ++slot) {
     texts[slot] = GetFieldText(panel, kEquationFieldIds[slot]);
   }
-  if (const std::optional<UserMessage> failure = CheckEquations(graphState.graphMode, texts)) {
+  if (const std::optional<UserMessage> failure = CheckEquations(graphState.options.graphMode, texts)) {
     ShowWarning(frame, *failure);
     return false;
   }

@@ -63,10 +63,7 @@ void Application::Options() {
 
 void Application::SetOptions(const GraphOptions& options) {
   SetGraphMode(options.graphMode);
-  graphState.graphColors = options.graphColors;
-  graphState.backColor = options.backColor;
-  graphState.axisColor = options.axisColor;
-  graphState.showAxes = options.showAxes;
+  graphState.options = options;
 }
 
 bool Application::RunOptionsDialog(HWND owner, GraphOptions& options) {
@@ -79,8 +76,7 @@ void Application::FillOptionsDialog(HWND dialog, const GraphOptions& options) {
   for (int n = 0; n < kEquationSlots; ++n) SetDialogSwatch(dialog, kGraphSwatches[n], options.graphColors[n]);
   SetDialogSwatch(dialog, IDC_BACK_COLOR, options.backColor);
   SetDialogSwatch(dialog, IDC_AXIS_COLOR, options.axisColor);
-  if (options.graphMode >= Rectangular && options.graphMode <= Polar)
-    CheckRadioButton(dialog, IDC_RECTANGULAR, IDC_POLAR, IDC_RECTANGULAR + options.graphMode);
+  CheckRadioButton(dialog, IDC_RECTANGULAR, IDC_POLAR, IDC_RECTANGULAR + GraphModeNumber(options.graphMode));
   CheckDlgButton(dialog, IDC_SHOW_AXES, options.showAxes ? BST_CHECKED : BST_UNCHECKED);
 }
 
@@ -88,9 +84,9 @@ void Application::ReadOptionsDialog(HWND dialog, GraphOptions& options) {
   for (int n = 0; n < kEquationSlots; ++n) options.graphColors[n] = GetDialogSwatch(dialog, kGraphSwatches[n]);
   options.backColor = GetDialogSwatch(dialog, IDC_BACK_COLOR);
   options.axisColor = GetDialogSwatch(dialog, IDC_AXIS_COLOR);
-  options.graphMode = IsChecked(dialog, IDC_RECTANGULAR) ? Rectangular
-                      : IsChecked(dialog, IDC_PARAMETRIC) ? Parametric
-                                                          : Polar;
+  options.graphMode = IsChecked(dialog, IDC_RECTANGULAR) ? GraphMode::Rectangular
+                      : IsChecked(dialog, IDC_PARAMETRIC) ? GraphMode::Parametric
+                                                          : GraphMode::Polar;
   options.showAxes = IsChecked(dialog, IDC_SHOW_AXES);
 }
 

@@ -3,7 +3,6 @@
 
 #include "app/win/application.h"
 #include "settings/preference_names.h"
-#include "settings/stored_graph_mode.h"
 
 namespace corvane {
 namespace {
@@ -20,15 +19,7 @@ void WriteColor(RegistryKey& registryKey, const char* name, Pixel color) {
 
 }  // namespace
 
-GraphOptions Application::GetOptions() const {
-  GraphOptions options;
-  options.graphMode = graphState.graphMode;
-  options.graphColors = graphState.graphColors;
-  options.backColor = graphState.backColor;
-  options.axisColor = graphState.axisColor;
-  options.showAxes = graphState.showAxes;
-  return options;
-}
+GraphOptions Application::GetOptions() const { return graphState.options; }
 
 void Application::ApplyDefaults() {
   SetOptions(GraphOptions{});
@@ -40,14 +31,14 @@ void Application::ApplyDefaults() {
 void Application::LoadPrefs() {
   trace("LoadPrefs");
   ApplyDefaults();
-  std::int32_t mode = graphState.graphMode;
+  std::int32_t mode = GraphModeNumber(graphState.options.graphMode);
   registryKey.ReadNumber(kGraphModeValue, mode, mode);
-  SetGraphMode(GraphModeFromStored(mode));
+  SetGraphMode(GraphModeFromNumber(mode));
   for (int n = 1; n <= kEquationSlots; ++n)
-    ReadColor(registryKey, GraphColorValueName(n).c_str(), graphState.graphColors[n - 1]);
-  ReadColor(registryKey, kBackColorValue, graphState.backColor);
-  ReadColor(registryKey, kAxisColorValue, graphState.axisColor);
-  graphState.showAxes = registryKey.ReadFlag(kShowAxesValue, graphState.showAxes);
+    ReadColor(registryKey, GraphColorValueName(n).c_str(), graphState.options.graphColors[n - 1]);
+  ReadColor(registryKey, kBackColorValue, graphState.options.backColor);
+  ReadColor(registryKey, kAxisColorValue, graphState.options.axisColor);
+  graphState.options.showAxes = registryKey.ReadFlag(kShowAxesValue, graphState.options.showAxes);
   showImmediate = registryKey.ReadFlag(kShowImmediateValue, showImmediate);
   registryKey.RestoreWindowPlacement(kMainWindowPlacement, frame, true, true);
   registryKey.RestoreWindowPlacement(kImmediateWindowPlacement, immediate.frameWindow, true, true);
@@ -55,12 +46,12 @@ void Application::LoadPrefs() {
 
 void Application::SavePrefs() {
   trace("SavePrefs");
-  registryKey.WriteNumber(kGraphModeValue, graphState.graphMode);
+  registryKey.WriteNumber(kGraphModeValue, GraphModeNumber(graphState.options.graphMode));
   for (int n = 1; n <= kEquationSlots; ++n)
-    WriteColor(registryKey, GraphColorValueName(n).c_str(), graphState.graphColors[n - 1]);
-  WriteColor(registryKey, kBackColorValue, graphState.backColor);
-  WriteColor(registryKey, kAxisColorValue, graphState.axisColor);
-  registryKey.WriteNumber(kShowAxesValue, graphState.showAxes ? 1 : 0);
+    WriteColor(registryKey, GraphColorValueName(n).c_str(), graphState.options.graphColors[n - 1]);
+  WriteColor(registryKey, kBackColorValue, graphState.options.backColor);
+  WriteColor(registryKey, kAxisColorValue, graphState.options.axisColor);
+  registryKey.WriteNumber(kShowAxesValue, graphState.options.showAxes ? 1 : 0);
   registryKey.WriteNumber(kShowImmediateValue, IsWindowVisible(immediate.frameWindow));
   registryKey.SaveWindowPlacement(kMainWindowPlacement, frame, true, true);
   registryKey.SaveWindowPlacement(kImmediateWindowPlacement, immediate.frameWindow, true, true);

@@ -93,7 +93,7 @@ TEST_P(ModeDrawing, EachModeDrawsWhatTheCoreDraws) {
   ASSERT_TRUE(PlotFromStartView(app(), curves.equations));
 
   CoreView core(app().graphSize());
-  core.graph().graphMode = curves.mode;
+  core.graph().options.graphMode = curves.mode;
   for (std::size_t slot = 0; slot < curves.equations.size(); ++slot)
     core.graph().equationTexts[slot] = curves.equations[slot];
   EXPECT_TRUE(app().graphShows(core.render()));
@@ -101,11 +101,11 @@ TEST_P(ModeDrawing, EachModeDrawsWhatTheCoreDraws) {
 
 INSTANTIATE_TEST_SUITE_P(
     Mode, ModeDrawing,
-    testing::Values(ModeCurves{"Rectangular", menu::kRectangular, Rectangular,
+    testing::Values(ModeCurves{"Rectangular", menu::kRectangular, GraphMode::Rectangular,
                                {"sin(x)", "", "x^2/4-5", "", "", "", "", "3*cos(x/2)"}},
-                    ModeCurves{"Parametric", menu::kParametric, Parametric,
+                    ModeCurves{"Parametric", menu::kParametric, GraphMode::Parametric,
                                {"5*cos(t)", "5*sin(t)", "", "", "t/2", "3*sin(t)"}},
-                    ModeCurves{"Polar", menu::kPolar, Polar, {"t/2", "4"}}),
+                    ModeCurves{"Polar", menu::kPolar, GraphMode::Polar, {"t/2", "4"}}),
     ByName());
 
 }  // namespace

@@ -28,7 +28,7 @@ namespace {
 
 // Options that differ from the defaults in every item.
 struct Planted {
-  std::int32_t mode = Parametric;
+  GraphMode mode = GraphMode::Parametric;
   std::array<Pixel, 8> graphColors{MakePixel(16, 32, 48),  MakePixel(64, 80, 96),   MakePixel(112, 128, 144),
                                    MakePixel(160, 176, 192), MakePixel(208, 224, 240), MakePixel(1, 2, 3),
                                    MakePixel(250, 240, 230), MakePixel(90, 45, 15)};
@@ -38,7 +38,7 @@ struct Planted {
 };
 
 ShownOptions AsShown(const Planted& planted) {
-  return {planted.mode, planted.graphColors, planted.backColor, planted.axisColor, planted.showAxes};
+  return {GraphModeNumber(planted.mode), planted.graphColors, planted.backColor, planted.axisColor, planted.showAxes};
 }
 
 // The table of defaults as the dialog must show it.
@@ -56,7 +56,7 @@ class Options : public WithoutStoredPreferences {
     auto plant = [](const std::string& name, std::int32_t number) {
       ASSERT_TRUE(PlantPreference(HKEY_CURRENT_USER, name, StoredNumber(number))) << name;
     };
-    plant("Graph_Mode", planted.mode);
+    plant("Graph_Mode", GraphModeNumber(planted.mode));
     for (int n = 0; n < 8; ++n) plant("Graph_Color_" + std::to_string(n + 1), static_cast<std::int32_t>(planted.graphColors[n]));
     plant("Back_Color", static_cast<std::int32_t>(planted.backColor));
     plant("Axis_Color", static_cast<std::int32_t>(planted.axisColor));
@@ -65,11 +65,11 @@ class Options : public WithoutStoredPreferences {
 
   static CoreView CoreWith(const CorvaneApp& app, const ShownOptions& options) {
     CoreView core(app.graphSize());
-    core.graph().graphMode = options.checkedMode;
-    core.graph().graphColors = options.graphColors;
-    core.graph().backColor = options.backColor;
-    core.graph().axisColor = options.axisColor;
-    core.graph().showAxes = options.showAxes;
+    core.graph().options.graphMode = GraphModeFromNumber(options.checkedMode);
+    core.graph().options.graphColors = options.graphColors;
+    core.graph().options.backColor = options.backColor;
+    core.graph().options.axisColor = options.axisColor;
+    core.graph().options.showAxes = options.showAxes;
     return core;
   }
 
@@ -224,14 +224,14 @@ TEST_F(Options, AnotherModeEmptiesTheEquationsAndRedraws) {
   OptionsDialog dialog(app);
   ASSERT_TRUE(dialog.found());
   ASSERT_TRUE(dialog.click(options::kPolar));
-  ASSERT_TRUE(WaitUntil([&] { return dialog.shown().checkedMode == Polar; }));
+  ASSERT_TRUE(WaitUntil([&] { return dialog.shown().checkedMode == GraphModeNumber(GraphMode::Polar); }));
   const auto lines = app.traceOf([&] { ASSERT_TRUE(dialog.ok()); });
   EXPECT_EQ(lines, (std::vector<std::string>{"UpdateEquations", "Replot"}));
   for (int id : field::kEquations) EXPECT_EQ(app.text(id), "") << id;
   EXPECT_EQ(app.text(label::kEquations[0]), "r=f(t)");
   EXPECT_TRUE(app.menuChecked(menu::kPolar));
   CoreView core(app.graphSize());
-  core.graph().graphMode = Polar;
+  core.graph().options.graphMode = GraphMode::Polar;
   EXPECT_TRUE(app.graphShows(core.render()));
 }
 
@@ -318,7 +318,7 @@ TEST_F(Options, ASwatchOpensThePickerAtItsColourAndTheChosenColourIsDrawn) {
   ASSERT_TRUE(dialog.ok());
   CoreView core(app.graphSize());
   core.graph().equationTexts[0] = "x/2";
-  core.graph().graphColors[0] = chosen;
+  core.graph().options.graphColors[0] = chosen;
   EXPECT_TRUE(app.graphShows(core.render()));
 }
 

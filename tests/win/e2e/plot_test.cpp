@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/field_rules.h"
 #include "harness/case_name.h"
 #include "harness/core_view.h"
 #include "harness/ids.h"
 #include "harness/shared_run.h"
 #include "harness/steps.h"
 #include "harness/wait.h"
+#include "text/field_rules.h"
 
 namespace corvane::e2e {
 namespace {
@@ -99,7 +99,7 @@ TEST_P(PlotRefusals, ShowTheirBoxAndKeepThePicture) {
   ASSERT_TRUE(ChooseMode(app(), refusal.modeCommand));
   ASSERT_TRUE(PlotFromStartView(app(), refusal.accepted));
   CoreView core(app().graphSize());
-  core.graph().graphMode = refusal.mode;
+  core.graph().options.graphMode = refusal.mode;
   for (std::size_t slot = 0; slot < refusal.accepted.size(); ++slot)
     core.graph().equationTexts[slot] = refusal.accepted[slot];
   const Image accepted = core.render();
@@ -123,17 +123,17 @@ TEST_P(PlotRefusals, ShowTheirBoxAndKeepThePicture) {
 INSTANTIATE_TEST_SUITE_P(
     Plot, PlotRefusals,
     testing::Values(
-        Refusal{"EqualXRange", menu::kRectangular, Rectangular, {"sin(x)"},
+        Refusal{"EqualXRange", menu::kRectangular, GraphMode::Rectangular, {"sin(x)"},
                 {{field::kXMin, "3"}, {field::kXMax, "3"}}, "Error", "Invalid range"},
-        Refusal{"ReversedYRange", menu::kRectangular, Rectangular, {"sin(x)"},
+        Refusal{"ReversedYRange", menu::kRectangular, GraphMode::Rectangular, {"sin(x)"},
                 {{field::kYMin, "5"}, {field::kYMax, "-5"}}, "Error", "Invalid range"},
-        Refusal{"ParameterInRectangularMode", menu::kRectangular, Rectangular, {"sin(x)"},
+        Refusal{"ParameterInRectangularMode", menu::kRectangular, GraphMode::Rectangular, {"sin(x)"},
                 {{field::kEquations[0], "t+1"}}, "Error in expression",
                 "Unable to evaluate the expression t+1"},
-        Refusal{"XInParametricMode", menu::kParametric, Parametric, {"5*cos(t)", "5*sin(t)"},
+        Refusal{"XInParametricMode", menu::kParametric, GraphMode::Parametric, {"5*cos(t)", "5*sin(t)"},
                 {{field::kEquations[0], "x"}}, "Error in expression",
                 "Unable to evaluate the expression x"},
-        Refusal{"XWithoutY", menu::kParametric, Parametric, {"5*cos(t)", "5*sin(t)"},
+        Refusal{"XWithoutY", menu::kParametric, GraphMode::Parametric, {"5*cos(t)", "5*sin(t)"},
                 {{field::kEquations[1], ""}}, "Error", "Parametric equations must be in pairs"}),
     ByName());
 

@@ -43,11 +43,11 @@ RECT Rect(int left, int top, int width, int height) { return {left, top, left + 
 bool SameRect(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
 
 // Whether the graph shows the start view drawn with the stored mode, background and axes flag.
-bool ShowsStoredView(const CorvaneApp& app, std::int32_t mode, Pixel background, bool showAxes) {
+bool ShowsStoredView(const CorvaneApp& app, GraphMode mode, Pixel background, bool showAxes) {
   CoreView core(app.graphSize());
-  core.graph().graphMode = mode;
-  core.graph().backColor = background;
-  core.graph().showAxes = showAxes;
+  core.graph().options.graphMode = mode;
+  core.graph().options.backColor = background;
+  core.graph().options.showAxes = showAxes;
   return app.graphShows(core.render());
 }
 
@@ -129,7 +129,7 @@ TEST_F(Preferences, ModeColourAxesConsoleAndPlacementsSurviveARestart) {
     Exit(app);
   }
   for (HKEY root : kRoots) {
-    EXPECT_TRUE(HoldsNumber(root, "Graph_Mode", Polar));
+    EXPECT_TRUE(HoldsNumber(root, "Graph_Mode", GraphModeNumber(GraphMode::Polar)));
     EXPECT_TRUE(HoldsNumber(root, "Back_Color", static_cast<std::int32_t>(background)));
     EXPECT_TRUE(HoldsNumber(root, "Show_Axes", 0));
     EXPECT_NE(ReadStoredNumber(root, "Show_Imm").value_or(0), 0) << "four bytes, nonzero";
@@ -144,7 +144,7 @@ TEST_F(Preferences, ModeColourAxesConsoleAndPlacementsSurviveARestart) {
   ASSERT_EQ(app.failure(), "");
   EXPECT_EQ(app.text(label::kEquations[0]), "r=f(t)");
   EXPECT_TRUE(app.menuChecked(menu::kPolar));
-  EXPECT_TRUE(ShowsStoredView(app, Polar, background, false));
+  EXPECT_TRUE(ShowsStoredView(app, GraphMode::Polar, background, false));
   ConsoleWindow console(app);
   ASSERT_EQ(console.failure(), "");
   EXPECT_TRUE(console.waitVisible(true)) << "shown at the end of start-up";
@@ -154,9 +154,9 @@ TEST_F(Preferences, ModeColourAxesConsoleAndPlacementsSurviveARestart) {
 
 TEST_F(Preferences, AValueUnderTheMachineRootWinsOverTheUserRoot) {
   const Pixel machineBackground = MakePixel(200, 220, 240);
-  Plant(HKEY_LOCAL_MACHINE, "Graph_Mode", Parametric);
+  Plant(HKEY_LOCAL_MACHINE, "Graph_Mode", GraphModeNumber(GraphMode::Parametric));
   Plant(HKEY_LOCAL_MACHINE, "Back_Color", static_cast<std::int32_t>(machineBackground));
-  Plant(HKEY_CURRENT_USER, "Graph_Mode", Polar);
+  Plant(HKEY_CURRENT_USER, "Graph_Mode", GraphModeNumber(GraphMode::Polar));
   Plant(HKEY_CURRENT_USER, "Back_Color", static_cast<std::int32_t>(MakePixel(10, 20, 30)));
   Plant(HKEY_CURRENT_USER, "Show_Axes", 0);  // only the user root has it: it is used
   {
@@ -165,11 +165,11 @@ TEST_F(Preferences, AValueUnderTheMachineRootWinsOverTheUserRoot) {
     EXPECT_EQ(app.text(label::kEquations[0]), "x1=f(t)");
     EXPECT_EQ(app.text(label::kEquations[1]), "y1=f(t)");
     EXPECT_TRUE(app.menuChecked(menu::kParametric));
-    EXPECT_TRUE(ShowsStoredView(app, Parametric, machineBackground, false));
+    EXPECT_TRUE(ShowsStoredView(app, GraphMode::Parametric, machineBackground, false));
     Exit(app);
   }
   for (HKEY root : kRoots) {
-    EXPECT_TRUE(HoldsNumber(root, "Graph_Mode", Parametric)) << "written back to both roots";
+    EXPECT_TRUE(HoldsNumber(root, "Graph_Mode", GraphModeNumber(GraphMode::Parametric))) << "written back to both roots";
     EXPECT_TRUE(HoldsNumber(root, "Back_Color", static_cast<std::int32_t>(machineBackground)));
   }
 }
@@ -186,7 +186,7 @@ TEST_F(Preferences, FourBytesOrFewerOfAnyTypeAreReadAsTheirBytes) {
   CorvaneApp app(StoredPreferences::Kept);
   ASSERT_EQ(app.failure(), "");
   EXPECT_TRUE(app.menuChecked(menu::kPolar));
-  EXPECT_TRUE(ShowsStoredView(app, Polar, background, false));
+  EXPECT_TRUE(ShowsStoredView(app, GraphMode::Polar, background, false));
 
   app.button(options::kPanelButton);
   OptionsDialog dialog(app);
@@ -215,7 +215,7 @@ TEST_F(Preferences, AStoredModeOutsideTheThreeIsReadAsRectangular) {
     core.graph().equationTexts[0] = "x";
     EXPECT_TRUE(app.graphShows(core.render()));
     Exit(app);
-    EXPECT_TRUE(HoldsNumber(HKEY_CURRENT_USER, "Graph_Mode", Rectangular));
+    EXPECT_TRUE(HoldsNumber(HKEY_CURRENT_USER, "Graph_Mode", GraphModeNumber(GraphMode::Rectangular)));
   }
 }
 

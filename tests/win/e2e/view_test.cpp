@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/field_rules.h"
 #include "harness/case_name.h"
 #include "harness/core_view.h"
 #include "harness/ids.h"
 #include "harness/shared_run.h"
 #include "harness/steps.h"
+#include "text/field_rules.h"
 
 namespace corvane::e2e {
 namespace {

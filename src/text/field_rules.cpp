@@ -1,4 +1,4 @@
-#include "app/field_rules.h"
+#include "text/field_rules.h"
 
 #include <charconv>
 #include <limits>
