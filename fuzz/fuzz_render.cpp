@@ -36,6 +36,7 @@ class GuardedPixelMemory final : public corvane::PixelMemory {
     block_.assign(count_ + 2 * kGuardPixels, kGuard);
     return block_.data() + kGuardPixels;
   }
+  void release() override { allocate(0, 0); }
   bool guardsIntact() const {
     for (std::size_t i = 0; i < kGuardPixels; ++i) {
       if (block_[i] != kGuard || block_[kGuardPixels + count_ + i] != kGuard) return false;

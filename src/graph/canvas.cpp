@@ -6,9 +6,13 @@
 
 namespace corvane {
 
-Pixel* HeapPixelMemory::allocate(int width, int height) {
+void HeapPixelMemory::release() {
   pixels_.clear();
   pixels_.shrink_to_fit();
+}
+
+Pixel* HeapPixelMemory::allocate(int width, int height) {
+  release();
   const std::uint64_t count = std::uint64_t(width) * std::uint64_t(height);
   if (count > pixels_.max_size()) return nullptr;
   try {
@@ -37,7 +41,11 @@ void Canvas::resize(int width, int height) {
   width_ = width;
   height_ = height;
   pixels_ = nullptr;
-  if (memory_ && IsCanvasSize(width, height)) pixels_ = memory_->allocate(width, height);
+  if (!memory_) return;
+  if (IsCanvasSize(width, height))
+    pixels_ = memory_->allocate(width, height);
+  else
+    memory_->release();
 }
 
 void Canvas::fill(Pixel value) {

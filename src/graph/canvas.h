@@ -19,11 +19,14 @@ class PixelMemory {
   // Releases any previous memory, then provides width*height pixels; null on failure.
   // Called only with 1..kMaxCanvasSide for both sides.
   virtual Pixel* allocate(int width, int height) = 0;
+  // Gives back the memory, so that nothing of an earlier picture can still be shown.
+  virtual void release() = 0;
 };
 
 class HeapPixelMemory final : public PixelMemory {
  public:
   Pixel* allocate(int width, int height) override;
+  void release() override;
 
  private:
   std::vector<Pixel> pixels_;
@@ -41,7 +44,8 @@ class Canvas {
   const Pixel* pixels() const { return pixels_; }
   Pixel at(int x, int y) const { return pixels_[y * width_ + x]; }
 
-  // Same size keeps the picture; any other size gives new, undefined pixels.
+  // Same size keeps the picture; any other size gives new, undefined pixels, or none (and the old
+  // memory released) for a size outside 1..kMaxCanvasSide.
   void resize(int width, int height);
   void fill(Pixel value);
   // Clipped write: ignored outside the canvas.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace corvane {
 namespace {
@@ -75,7 +76,42 @@ TEST(Canvas, SizesOutsideTheLimitsHaveNoPixels) {
 class NoMemory final : public PixelMemory {
  public:
   Pixel* allocate(int, int) override { return nullptr; }
+  void release() override {}
 };
+
+// Memory that tells whether it still holds a picture.
+class WatchedMemory final : public PixelMemory {
+ public:
+  explicit WatchedMemory(bool& holding) : holding_(holding) {}
+  Pixel* allocate(int width, int height) override {
+    pixels_.assign(std::size_t(width) * std::size_t(height), 0);
+    holding_ = true;
+    return pixels_.data();
+  }
+  void release() override {
+    pixels_.clear();
+    holding_ = false;
+  }
+
+ private:
+  std::vector<Pixel> pixels_;
+  bool& holding_;
+};
+
+// A refused size must not leave the earlier picture behind for a copy to the screen.
+TEST(Canvas, RefusedSizeReleasesTheEarlierMemory) {
+  for (const auto& [width, height] : {std::pair{0, 10}, {10, -1}, {kMaxCanvasSide + 1, 5}}) {
+    bool holding = false;
+    Canvas canvas(30, 20, std::make_unique<WatchedMemory>(holding));
+    ASSERT_TRUE(holding);
+    canvas.resize(width, height);
+    EXPECT_FALSE(holding) << width << "x" << height;
+    EXPECT_FALSE(canvas.hasPixels());
+    canvas.resize(4, 4);
+    EXPECT_TRUE(holding);
+    EXPECT_TRUE(canvas.hasPixels());
+  }
+}
 
 TEST(Canvas, FailedAllocationLeavesACanvasThatIgnoresFill) {
   Canvas canvas(5, 5, std::make_unique<NoMemory>());

@@ -108,6 +108,16 @@ TEST_F(DibCanvasCopy, TheCanvasStaysWritableAfterACopy) {
   EXPECT_EQ(target_.at(3, 2), kBlue);
 }
 
+TEST_F(DibCanvasCopy, RefusedSizeCopiesNoStalePicture) {
+  for (const auto& [width, height] : {std::pair{kMaxCanvasSide + 1, 3}, {4, kMaxCanvasSide + 1}}) {
+    canvas_.surface().resize(4, 3);
+    canvas_.surface().fill(kRed);
+    canvas_.surface().resize(width, height);
+    canvas_.blit(0, 0, 0, 0, 0, 0, target_.dc());
+    EXPECT_EQ(target_.at(0, 0), kBlack) << "the old picture was copied at " << width << "x" << height;
+  }
+}
+
 TEST_F(DibCanvasCopy, WithoutDeviceOrWindowNothingIsCopied) {
   canvas_.blit(0, 0, 0, 0, 0, 0, nullptr);  // must not draw onto the screen
   EXPECT_EQ(target_.at(0, 0), kBlack);

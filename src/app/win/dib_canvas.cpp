@@ -21,16 +21,16 @@ DibSection::DibSection() : memoryDC_(CreateCompatibleDC(nullptr)) {}
 
 DibSection::~DibSection() {
   if (memoryDC_) DeleteDC(memoryDC_);
-  releaseBitmap();
+  release();
 }
 
-void DibSection::releaseBitmap() {
+void DibSection::release() {
   if (bitmap_) DeleteObject(bitmap_);
   bitmap_ = nullptr;
 }
 
 Pixel* DibSection::allocate(int width, int height) {
-  releaseBitmap();
+  release();
   if (!memoryDC_) return nullptr;
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);

@@ -19,12 +19,12 @@ class DibSection final : public PixelMemory {
   DibSection& operator=(const DibSection&) = delete;
 
   Pixel* allocate(int width, int height) override;
+  void release() override;
 
   HDC memoryDC() const { return memoryDC_; }
   HBITMAP bitmap() const { return bitmap_; }
 
  private:
-  void releaseBitmap();
 
   HDC memoryDC_ = nullptr;
   HBITMAP bitmap_ = nullptr;
