@@ -49,6 +49,9 @@
 #define IDC_START_LABEL 1039
 #define IDC_STOP_LABEL 1040
 
+// Frame controls
+#define IDC_STATUS_BAR 1041
+
 // Menu items
 #define IDM_EXPORT 40001
 #define IDM_EXIT 40002

@@ -61,6 +61,10 @@ std::int32_t Graph::YToRow(double y) const {
   return Saturate(double(canvas_.height()) - fromBottom);
 }
 
+double Graph::RowToY(std::int32_t row) const {
+  return yMin + ((yMax - yMin) * (double(canvas_.height()) - row)) / canvas_.height();
+}
+
 void Graph::Redraw() {
   Replot();
   host_.showGraph();

@@ -62,6 +62,11 @@ class Graph {
   double ColumnToX(std::int32_t column) const;
   std::int32_t XToColumn(double x) const;
   std::int32_t YToRow(double y) const;
+  // The y value a row stands for: the middle of the values YToRow gives that row.
+  double RowToY(std::int32_t row) const;
+  // World width of one column and height of one row.
+  double ColumnWidth() const { return (xMax - xMin) / canvas_.width(); }
+  double RowHeight() const { return (yMax - yMin) / canvas_.height(); }
 
   void Replot();
   void PlotRectangular(const std::string& text, Pixel color);

@@ -57,5 +57,22 @@ TEST(PanelLayout, TooSmallAPanelKeepsTenByTenAtTheUsualCorner) {
   }
 }
 
+TEST(FrameLayout, PanelTakesTheClientAreaAboveTheStatusBar) {
+  ExpectPlacement(PanelPlacement({0, 0, 900, 700}, 22), {0, 0, 900, 678}, "ordinary");
+  ExpectPlacement(PanelPlacement({4, 10, 904, 710}, 22), {4, 10, 900, 678}, "offset");
+  ExpectPlacement(PanelPlacement({0, 0, 900, 700}, 0), {0, 0, 900, 700}, "no status bar");
+  // A frame lower than its status bar leaves the panel no height, never a negative one.
+  ExpectPlacement(PanelPlacement({0, 0, 300, 15}, 22), {0, 0, 300, 0}, "lower than the bar");
+  ExpectPlacement(PanelPlacement({0, 0, 0, 0}, 22), {0, 0, 0, 0}, "minimised");
+}
+
+TEST(FrameLayout, CoordinatesTakeTwoFifthsOfTheStatusBarAndTheReadoutTheRest) {
+  const StatusBarParts parts = StatusBarPartEdges(900);
+  EXPECT_EQ(parts.coordinatesRight, 360);
+  EXPECT_EQ(parts.readoutRight, -1);
+  EXPECT_EQ(StatusBarPartEdges(0).coordinatesRight, 0);
+  EXPECT_EQ(StatusBarPartEdges(-5).coordinatesRight, 0);
+}
+
 }  // namespace
 }  // namespace corvane

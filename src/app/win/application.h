@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "app/win/dib_canvas.h"
 #include "app/win/layout_rules.h"
@@ -47,6 +48,12 @@ class Application final : public ProductInfo, public GraphHost {
 
   void ShowGraph();
 
+  // The status bar's parts.
+  enum class StatusPart { Coordinates = 0, Readout = 1 };
+  void SetStatusText(StatusPart part, const std::string& text);
+  // The coordinates of the graph pixel (x, y) in part 0; empty when it lies outside the graph.
+  void ShowPointerCoordinates(int x, int y);
+
   // Saves the canvas as a bitmap file named in the save dialog; a failed write is reported.
   void Export();
   // Shows the Immediate window when it is hidden, hides it when it is visible.
@@ -88,6 +95,7 @@ class Application final : public ProductInfo, public GraphHost {
   HWND graph = nullptr;
   HWND vertScale = nullptr;
   HWND horzScale = nullptr;
+  HWND statusBar = nullptr;  // the common-controls status bar along the frame's bottom
   ImmediateWindow immediate;  // the calculator console, hidden until toggled
   std::optional<GraphMargins> graphMargins;  // measured once by Start
   DibCanvas canvas;
@@ -100,6 +108,9 @@ class Application final : public ProductInfo, public GraphHost {
  private:
   bool CreateFrame();
   bool CreatePanel();
+  bool CreateStatusBar();
+  // Fits the status bar to the frame and sets its parts; returns its height.
+  int LayOutStatusBar();
   bool FindPanelControls();
   bool MeasureGraphMargins();
   bool LoadAcceleratorTable();

@@ -19,8 +19,22 @@ LRESULT OnPaint(HWND window, WPARAM, LPARAM) {
   return 0;
 }
 
-LRESULT OnMouseMove(HWND, WPARAM, LPARAM lParam) {
-  GetApplication().graphState.Drag(MouseX(lParam), MouseY(lParam));
+// Asks for WM_MOUSELEAVE, so the coordinates go when the pointer leaves the graph.
+void WatchForLeave(HWND window) {
+  TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
+  TrackMouseEvent(&track);
+}
+
+LRESULT OnMouseMove(HWND window, WPARAM, LPARAM lParam) {
+  Application& app = GetApplication();
+  app.graphState.Drag(MouseX(lParam), MouseY(lParam));
+  app.ShowPointerCoordinates(MouseX(lParam), MouseY(lParam));
+  WatchForLeave(window);
+  return 0;
+}
+
+LRESULT OnMouseLeave(HWND, WPARAM, LPARAM) {
+  GetApplication().SetStatusText(Application::StatusPart::Coordinates, "");
   return 0;
 }
 
@@ -44,6 +58,7 @@ LRESULT OnCaptureChanged(HWND window, WPARAM, LPARAM lParam) {
 constexpr MessageRow kGraphRows[] = {
     {WM_PAINT, OnPaint},
     {WM_MOUSEMOVE, OnMouseMove},
+    {WM_MOUSELEAVE, OnMouseLeave},
     {WM_LBUTTONDOWN, OnLeftButtonDown},
     {WM_LBUTTONUP, OnLeftButtonUp},
     {WM_CAPTURECHANGED, OnCaptureChanged},

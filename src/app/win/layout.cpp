@@ -16,8 +16,9 @@ void Application::SizeChanged() {
   if (!panel || !graphMargins) return;
   RECT frameClient;
   GetClientRect(frame, &frameClient);
-  Place(panel, {frameClient.left, frameClient.top, frameClient.right - frameClient.left,
-                frameClient.bottom - frameClient.top});
+  const int statusBarHeight = LayOutStatusBar();
+  Place(panel, PanelPlacement({frameClient.left, frameClient.top, frameClient.right, frameClient.bottom},
+                              statusBarHeight));
   RECT panelClient;
   GetClientRect(panel, &panelClient);
   const PanelLayout layout = ComputePanelLayout(

@@ -4,6 +4,14 @@
 
 namespace corvane {
 
+Placement PanelPlacement(const ClientEdges& frameClient, int statusBarHeight) {
+  const int width = std::max(0, frameClient.right - frameClient.left);
+  const int height = std::max(0, frameClient.bottom - frameClient.top - std::max(0, statusBarHeight));
+  return {frameClient.left, frameClient.top, width, height};
+}
+
+StatusBarParts StatusBarPartEdges(int width) { return {std::max(0, width) * 2 / 5, -1}; }
+
 PanelLayout ComputePanelLayout(const ClientEdges& panel, const GraphMargins& margins) {
   const int left = panel.left + margins.left;
   const int top = panel.top + margins.top;

@@ -33,6 +33,17 @@ struct PanelLayout {
 
 constexpr int kMinimumGraphSide = 10;
 
+// The panel fills the frame's client area above the status bar (none when it has no room).
+Placement PanelPlacement(const ClientEdges& frameClient, int statusBarHeight);
+
+// The status bar's part 0 (the coordinates under the pointer) takes two fifths of its width,
+// part 1 (the trace readout) the rest; -1 is the status bar's "to the right end".
+struct StatusBarParts {
+  int coordinatesRight = 0;
+  int readoutRight = -1;
+};
+StatusBarParts StatusBarPartEdges(int width);
+
 // The graph keeps its margins but never gets smaller than 10 by 10 pixels, and its top-left corner
 // never moves; a strip with no room gets a zero side.
 PanelLayout ComputePanelLayout(const ClientEdges& panel, const GraphMargins& margins);

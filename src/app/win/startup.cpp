@@ -1,6 +1,8 @@
 // Start-up: each step either succeeds or makes Start fail at once; what was made so far is left
 // for the destructor.
 #include "app/win/application.h"
+
+#include <commctrl.h>
 #include "app/win/window_procs.h"
 #include "resource_ids.h"
 
@@ -8,12 +10,15 @@ namespace corvane {
 
 bool Application::Start() {
   trace("Start");
+  const INITCOMMONCONTROLSEX commonControls{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES | ICC_LISTVIEW_CLASSES};
+  if (!InitCommonControlsEx(&commonControls)) return false;
   faceBrush = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
   if (!faceBrush) return false;
   if (!RegisterWindowClasses(instance, ProductName(), faceBrush)) return false;
   RegisterSwatchClass();  // only the Options dialog needs it
   if (!CreateFrame()) return false;
   if (!CreatePanel()) return false;
+  if (!CreateStatusBar()) return false;
   if (!FindPanelControls()) return false;
   canvas.attach(graph);
   if (!MeasureGraphMargins()) return false;

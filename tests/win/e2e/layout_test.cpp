@@ -31,10 +31,15 @@ class Layout : public SharedRun {
   }
 };
 
-TEST_F(Layout, PanelFillsTheFrameAndTheBarsFlankTheGraph) {
+TEST_F(Layout, PanelFillsTheFrameAboveTheStatusBarAndTheBarsFlankTheGraph) {
   RECT client{};
   GetClientRect(app().frame(), &client);
-  EXPECT_EQ(Describe(RectIn(app().panel(), app().frame())), Describe(client));
+  const RECT status = RectIn(app().statusBar(), app().frame());
+  EXPECT_TRUE(IsWindowVisible(app().statusBar()));
+  EXPECT_GT(Height(status), 0);
+  EXPECT_EQ(Describe(status), Describe({client.left, client.bottom - Height(status), client.right, client.bottom}));
+  EXPECT_EQ(Describe(RectIn(app().panel(), app().frame())),
+            Describe({client.left, client.top, client.right, status.top}));
 
   const RECT graph = app().rectInPanel(control::kGraph);
   const RECT horz = app().rectInPanel(control::kHorzScale);

@@ -4,6 +4,7 @@
 #include "harness/menu_query.h"
 #include "harness/paths.h"
 #include "harness/preferences.h"
+#include "harness/remote_buffer.h"
 #include "harness/user_input.h"
 #include "harness/wait.h"
 #include "harness/window_query.h"
@@ -127,6 +128,14 @@ void CorvaneApp::dragInGraph(POINT from, POINT to) const {
   PostMessageA(graph, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
   PostMessageA(graph, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
   PostMessageA(graph, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+}
+
+HWND CorvaneApp::statusBar() const { return GetDlgItem(frame_, control::kStatusBar); }
+
+std::string CorvaneApp::statusText(int part) const { return StatusBarText(statusBar(), part); }
+
+bool CorvaneApp::waitForStatusText(int part, const std::string& expected) const {
+  return WaitUntil([&] { return statusText(part) == expected; }, kPictureWaitMs);
 }
 
 std::vector<std::string> CorvaneApp::traceOf(const std::function<void()>& action) const {

@@ -70,6 +70,12 @@ class CorvaneApp {
   // mouse messages; the real cursor is parked away so that it cannot add moves of its own.
   void dragInGraph(POINT from, POINT to) const;
 
+  // The status bar along the frame's bottom and the text of one of its parts.
+  HWND statusBar() const;
+  std::string statusText(int part) const;
+  // Waits until the part shows expected.
+  bool waitForStatusText(int part, const std::string& expected) const;
+
   // The trace lines on standard output.
   TraceLog& trace() const { return process_->trace(); }
   // Runs action and returns the lines written from then until the output has gone quiet.

@@ -1,0 +1,83 @@
+#include "graph/readout_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "graph/graph.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kMaxSignificant = 17;  // more digits than a double holds tell nothing more
+constexpr double kFixedLimit = 1e15;  // beyond this fixed decimals would show digits of noise
+
+std::string ToChars(double value, std::chars_format format, int precision) {
+  char text[64];
+  const auto result = std::to_chars(text, text + sizeof text, value, format, precision);
+  return std::string(text, result.ptr);
+}
+
+// Drops trailing zeros of the fraction (and the point they leave), before any exponent.
+std::string TrimZeros(std::string text) {
+  const std::size_t exponent = text.find('e');
+  std::string tail = exponent == std::string::npos ? "" : text.substr(exponent);
+  std::string mantissa = text.substr(0, exponent);
+  if (mantissa.find('.') != std::string::npos) {
+    mantissa.erase(mantissa.find_last_not_of('0') + 1);
+    if (mantissa.back() == '.') mantissa.pop_back();
+  }
+  return mantissa + tail;
+}
+
+std::string WithoutNegativeZero(std::string text) {
+  if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
+    text.erase(0, 1);
+  return text;
+}
+
+// The smallest number of decimals d with 10^-d <= pixelSize.
+int DecimalsFor(double pixelSize) {
+  int decimals = std::max(0, static_cast<int>(std::ceil(-std::log10(pixelSize))));
+  while (decimals > 0 && std::pow(10.0, -(decimals - 1)) <= pixelSize) --decimals;
+  while (std::pow(10.0, -decimals) > pixelSize) ++decimals;
+  return decimals;
+}
+
+int DecimalExponent(double magnitude) { return static_cast<int>(std::floor(std::log10(magnitude))); }
+
+}  // namespace
+
+std::string PixelPreciseText(double value, double pixelSize) {
+  if (!std::isfinite(value)) return SignificantText(value);
+  if (!(pixelSize > 0) || !std::isfinite(pixelSize)) return SignificantText(value);
+  const double magnitude = std::fabs(value);
+  const int decimals = DecimalsFor(pixelSize);
+  if (magnitude < kFixedLimit && decimals <= kMaxSignificant) {
+    const int integerDigits = magnitude >= 1 ? DecimalExponent(magnitude) + 1 : 0;
+    const int kept = std::min(decimals, std::max(0, kMaxSignificant - integerDigits));
+    return WithoutNegativeZero(TrimZeros(ToChars(value, std::chars_format::fixed, kept)));
+  }
+  if (value == 0) return "0";
+  const int significant = DecimalExponent(std::max(magnitude, pixelSize)) - DecimalExponent(pixelSize) + 1;
+  const int digits = std::clamp(significant, 1, kMaxSignificant);
+  return TrimZeros(ToChars(value, std::chars_format::scientific, digits - 1));
+}
+
+std::string PointerReadout(const Graph& graph, int column, int row) {
+  return "x = " + PixelPreciseText(graph.ColumnToX(column), graph.ColumnWidth()) +
+         "   y = " + PixelPreciseText(graph.RowToY(row), graph.RowHeight());
+}
+
+std::string SignificantText(double value) {
+  if (!std::isfinite(value)) return "undefined";
+  return WithoutNegativeZero(ToChars(value, std::chars_format::general, 7));
+}
+
+std::string ShortestText(double value) {
+  char text[64];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
+}  // namespace corvane

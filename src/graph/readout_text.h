@@ -1,0 +1,24 @@
+#pragma once
+// How the reading features write numbers: the coordinates under the pointer, the trace
+// readout and the key points as a program prints them.
+#include <string>
+
+namespace corvane {
+
+class Graph;
+
+// value with as many decimals as tell apart two values pixelSize apart, trailing zeros and a
+// trailing point trimmed; in scientific form where fixed decimals would not show it (very large
+// or very small values). Never "-0".
+std::string PixelPreciseText(double value, double pixelSize);
+
+// "x = ...   y = ..." for the pixel (column, row) of the graph's canvas.
+std::string PointerReadout(const Graph& graph, int column, int row);
+
+// 7 significant digits as %.7g writes them; "undefined" for a value that is not finite; never "-0".
+std::string SignificantText(double value);
+
+// The shortest text that reads back to the same double (std::to_chars without a precision).
+std::string ShortestText(double value);
+
+}  // namespace corvane

@@ -1,0 +1,121 @@
+#include "graph/readout_text.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "graph/canvas.h"
+#include "graph/graph.h"
+
+namespace corvane {
+namespace {
+
+struct PreciseCase {
+  double value;
+  double pixelSize;
+  const char* text;
+};
+
+TEST(PixelPreciseText, DecimalsTellNeighbouringPixelsApartAndNoMore) {
+  const PreciseCase cases[] = {
+      {-10, 0.05, "-10"},            // two decimals needed, both zeros trimmed
+      {-9.95, 0.05, "-9.95"},
+      {-9.9, 0.05, "-9.9"},          // "-9.90" trimmed
+      {1.28, 0.04, "1.28"},
+      {0.5, 0.1, "0.5"},             // exactly one decimal: 10^-1 is not above the pixel
+      {123.456, 1, "123"},
+      {123.456, 2.5, "123"},
+      {7, 10, "7"},                  // pixels wider than a unit: no decimals at all
+      {3.14159265, 0.001, "3.142"},
+      {1000000.5, 1e-6, "1000000.5"},
+      {2.0, 1e-9, "2"},
+  };
+  for (const PreciseCase& c : cases) {
+    EXPECT_EQ(PixelPreciseText(c.value, c.pixelSize), c.text) << c.value << " at " << c.pixelSize;
+  }
+}
+
+TEST(PixelPreciseText, NeverShowsNegativeZero) {
+  EXPECT_EQ(PixelPreciseText(-0.0, 0.05), "0");
+  EXPECT_EQ(PixelPreciseText(-0.001, 0.05), "0");   // rounds to zero at two decimals
+  EXPECT_EQ(PixelPreciseText(-1e-300, 1e-3), "0");
+}
+
+TEST(PixelPreciseText, TurnsScientificWhereFixedDecimalsCannotShowTheValue) {
+  EXPECT_EQ(PixelPreciseText(2.5e-301, 2.5e-303), "2.5e-301");
+  EXPECT_EQ(PixelPreciseText(1.234567e300, 1e297), "1.235e+300");
+  EXPECT_EQ(PixelPreciseText(-4e20, 1e18), "-4e+20");
+  EXPECT_EQ(PixelPreciseText(0, 1e-30), "0");
+}
+
+// Whatever the scale, two values one pixel apart give different texts.
+TEST(PixelPreciseText, NeighbouringPixelsDiffer) {
+  for (const double pixel : {1e-300, 3e-20, 0.05, 0.04, 0.7, 13.0, 5e10, 1e290}) {
+    for (const double start : {0.0, -3 * pixel, 1e5 * pixel, -7777.25 * pixel}) {
+      for (int step = 0; step < 20; ++step) {
+        const double a = start + step * pixel;
+        EXPECT_NE(PixelPreciseText(a, pixel), PixelPreciseText(a + pixel, pixel))
+            << a << " and " << a + pixel << " at pixel " << pixel;
+      }
+    }
+  }
+}
+
+TEST(PixelPreciseText, ValuesOrPixelsThatAreNotFiniteStillGiveText) {
+  EXPECT_EQ(PixelPreciseText(std::numeric_limits<double>::infinity(), 0.05), "undefined");
+  EXPECT_EQ(PixelPreciseText(1.5, std::numeric_limits<double>::infinity()), "1.5");
+  EXPECT_EQ(PixelPreciseText(1.5, std::nan("")), "1.5");
+  EXPECT_EQ(PixelPreciseText(1.5, 0), "1.5");
+}
+
+TEST(PointerReadout, NamesTheWorldPointOfThePixel) {
+  Canvas canvas(400, 400);
+  NullGraphHost host;
+  Graph graph(canvas, host);
+  EXPECT_EQ(PointerReadout(graph, 0, 0), "x = -10   y = 10");
+  EXPECT_EQ(PointerReadout(graph, 200, 200), "x = 0   y = 0");
+  EXPECT_EQ(PointerReadout(graph, 201, 399), "x = 0.05   y = -9.95");
+  ASSERT_TRUE(graph.SetRange(0, 4000, -1, 1, false));
+  EXPECT_EQ(PointerReadout(graph, 3, 100), "x = 30   y = 0.5");
+}
+
+TEST(RowToY, IsTheMiddleOfWhatYToRowMapsToTheRow) {
+  Canvas canvas(400, 300);
+  NullGraphHost host;
+  Graph graph(canvas, host);
+  ASSERT_TRUE(graph.SetRange(-3, 17, -1.5, 2.25, false));
+  for (int row = 0; row <= 300; ++row) {
+    EXPECT_EQ(graph.YToRow(graph.RowToY(row)), row) << row;
+    EXPECT_EQ(graph.YToRow(graph.RowToY(row) + 0.49 * graph.RowHeight()), row) << row;
+    EXPECT_EQ(graph.YToRow(graph.RowToY(row) - 0.49 * graph.RowHeight()), row) << row;
+  }
+}
+
+TEST(SignificantText, SevenSignificantDigitsAsPrintfGeneralForm) {
+  EXPECT_EQ(SignificantText(3.14159265358979), "3.141593");
+  EXPECT_EQ(SignificantText(0.5), "0.5");
+  EXPECT_EQ(SignificantText(-2), "-2");
+  EXPECT_EQ(SignificantText(1234567.8), "1234568");
+  EXPECT_EQ(SignificantText(12345678), "1.234568e+07");
+  EXPECT_EQ(SignificantText(0.0000123456789), "1.234568e-05");
+  EXPECT_EQ(SignificantText(-0.0), "0");
+  EXPECT_EQ(SignificantText(std::nan("")), "undefined");
+  EXPECT_EQ(SignificantText(-std::numeric_limits<double>::infinity()), "undefined");
+}
+
+TEST(ShortestText, ReadsBackToTheSameDouble) {
+  for (const double value : {0.1, 1.0 / 3, -7.0710678118654755, 1e300, 5e-324, 3.0, -0.0}) {
+    const std::string text = ShortestText(value);
+    double back = 0;
+    std::from_chars(text.data(), text.data() + text.size(), back);
+    EXPECT_EQ(std::signbit(back), std::signbit(value)) << text;
+    EXPECT_EQ(back, value) << text;
+  }
+  EXPECT_EQ(ShortestText(0.1), "0.1");
+  EXPECT_EQ(ShortestText(3.0), "3");
+}
+
+}  // namespace
+}  // namespace corvane

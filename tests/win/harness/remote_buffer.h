@@ -1,0 +1,36 @@
+#pragma once
+// Memory inside another process, for the common-controls messages whose results come back through
+// a pointer: the system does not carry those across processes, so the pointer must be valid in
+// the program that answers them.
+#include <windows.h>
+
+#include <string>
+
+namespace corvane::e2e {
+
+class RemoteBuffer {
+ public:
+  // size bytes in the process that owns window.
+  RemoteBuffer(HWND window, SIZE_T size);
+  ~RemoteBuffer();
+  RemoteBuffer(const RemoteBuffer&) = delete;
+  RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+
+  bool valid() const { return address_ != nullptr; }
+  // The buffer's address as the other process sees it, offset bytes in.
+  void* at(SIZE_T offset = 0) const { return static_cast<char*>(address_) + offset; }
+  bool write(const void* data, SIZE_T size, SIZE_T offset = 0) const;
+  bool read(void* data, SIZE_T size, SIZE_T offset = 0) const;
+  // The zero-terminated text at offset (at most the rest of the buffer).
+  std::string text(SIZE_T offset = 0) const;
+
+ private:
+  HANDLE process_ = nullptr;
+  void* address_ = nullptr;
+  SIZE_T size_ = 0;
+};
+
+// The text of one part of a status bar (SB_GETTEXT).
+std::string StatusBarText(HWND bar, int part);
+
+}  // namespace corvane::e2e
