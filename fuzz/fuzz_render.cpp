@@ -1,5 +1,5 @@
-// The renderer on arbitrary equations, modes, ranges and canvas sizes: every drawing ends, writes
-// only the canvas's own pixels and only its colours, and the scale bars' tick walks end with
+// The renderer on arbitrary equations, modes, ranges and canvas sizes, with or without the grid:
+// every drawing ends, writes only the canvas's own pixels and only its colours, and the scale bars' tick walks end with
 // complete labels.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -92,6 +93,8 @@ std::string ReferenceLabel(double value, int decimals) {
   std::string text(static_cast<std::size_t>(length) + 1, '\0');
   std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
   text.pop_back();
+  // A label never shows a negative zero: "-0.00" reads "0.00".
+  if (text[0] == '-' && std::strtod(text.c_str(), nullptr) == 0) text.erase(0, 1);
   return text;
 }
 
@@ -150,7 +153,9 @@ class CheckingHost final : public corvane::GraphHost {
     const std::size_t stride = count / 65536 + 1;
     for (std::size_t i = 0; i < count; i += stride) {
       const Pixel p = canvas.pixels()[i];
-      bool known = p == graph_->options.backColor || p == graph_->options.axisColor;
+      bool known = p == graph_->options.backColor || p == graph_->options.axisColor ||
+                   (graph_->options.showGrid &&
+                    p == corvane::GridColor(graph_->options.backColor, graph_->options.axisColor));
       for (Pixel color : graph_->options.graphColors) known = known || p == color;
       FUZZ_CHECK(known, "pixel %zu holds 0x%08X, no colour of the graph", i, p);
     }
@@ -213,6 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   graph.options.graphMode = corvane::GraphModeFromNumber(input.ConsumeIntegralInRange<int>(0, 2));
   graph.options.showAxes = input.ConsumeBool();
+  graph.options.showGrid = input.ConsumeBool();
   graph.options.backColor = ConsumeColor(input);
   graph.options.axisColor = ConsumeColor(input);
   for (Pixel& color : graph.options.graphColors) color = ConsumeColor(input);

@@ -65,6 +65,7 @@
 #define IDM_RECTANGULAR 40017
 #define IDM_PARAMETRIC 40018
 #define IDM_POLAR 40019
+#define IDM_GRID 40022
 
 // Accelerator commands
 #define IDA_EXPORT 40011

@@ -69,6 +69,7 @@ class Graph {
   double RowHeight() const { return (yMax - yMin) / canvas_.height(); }
 
   void Replot();
+  void DrawGrid();
   void PlotRectangular(const std::string& text, Pixel color);
   void PlotParametric(const std::string& xText, const std::string& yText, Pixel color);
   void PlotPolar(const std::string& rText, Pixel color);

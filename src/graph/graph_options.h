@@ -19,6 +19,17 @@ constexpr std::int32_t GraphModeNumber(GraphMode mode) { return static_cast<std:
 
 constexpr int kEquationSlots = 8;
 
+// The grid's colour: a quarter of the way from the background to the axis colour, so the lines
+// stay light on any pair of colours.
+constexpr Pixel GridColor(Pixel back, Pixel axis) {
+  Pixel color = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int from = int(back >> shift & 0xFF), to = int(axis >> shift & 0xFF);
+    color |= Pixel(from + (to - from) / 4) << shift;
+  }
+  return color;
+}
+
 struct GraphOptions {
   GraphMode graphMode = GraphMode::Rectangular;
   std::array<Pixel, kEquationSlots> graphColors{
@@ -27,6 +38,7 @@ struct GraphOptions {
   Pixel backColor = MakePixel(255, 255, 255);
   Pixel axisColor = MakePixel(0, 0, 0);
   bool showAxes = true;
+  bool showGrid = false;  // light lines at the scale bars' ticks, under the axes and curves
 
   bool operator==(const GraphOptions&) const = default;
 };

@@ -30,12 +30,6 @@ std::string TrimZeros(std::string text) {
   return mantissa + tail;
 }
 
-std::string WithoutNegativeZero(std::string text) {
-  if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
-    text.erase(0, 1);
-  return text;
-}
-
 // The smallest number of decimals d with 10^-d <= pixelSize.
 int DecimalsFor(double pixelSize) {
   int decimals = std::max(0, static_cast<int>(std::ceil(-std::log10(pixelSize))));
@@ -72,6 +66,12 @@ std::string PointerReadout(const Graph& graph, int column, int row) {
 std::string SignificantText(double value) {
   if (!std::isfinite(value)) return "undefined";
   return WithoutNegativeZero(ToChars(value, std::chars_format::general, 7));
+}
+
+std::string WithoutNegativeZero(std::string text) {
+  if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
+    text.erase(0, 1);
+  return text;
 }
 
 std::string ShortestText(double value) {

@@ -18,6 +18,9 @@ std::string PointerReadout(const Graph& graph, int column, int row);
 // 7 significant digits as %.7g writes them; "undefined" for a value that is not finite; never "-0".
 std::string SignificantText(double value);
 
+// text without its minus sign when every digit of it is zero ("-0", "-0.00" become "0", "0.00").
+std::string WithoutNegativeZero(std::string text);
+
 // The shortest text that reads back to the same double (std::to_chars without a precision).
 std::string ShortestText(double value);
 

@@ -2,12 +2,27 @@
 
 #include <algorithm>
 
+#include "graph/ticks.h"
+
 namespace corvane {
+
+// Full-length lines through the canvas at the ticks the scale bars label.
+void Graph::DrawGrid() {
+  const int width = canvas_.width(), height = canvas_.height();
+  const Pixel color = GridColor(options.backColor, options.axisColor);
+  for (const ScaleTick& tick : HorzScaleTicks(*this)) {
+    for (int y = 0; y < height; ++y) canvas_.pixels()[y * width + tick.pixel] = color;
+  }
+  for (const ScaleTick& tick : VertScaleTicks(*this)) {
+    std::fill_n(canvas_.pixels() + tick.pixel * width, width, color);
+  }
+}
 
 void Graph::Replot() {
   host_.trace("Replot");
   if (!canvas_.hasPixels()) return;
   canvas_.fill(options.backColor);
+  if (options.showGrid) DrawGrid();
   if (options.showAxes) {
     const std::int32_t row = YToRow(0);
     const std::int32_t column = XToColumn(0);

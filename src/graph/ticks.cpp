@@ -4,6 +4,7 @@
 
 #include "engine/number_text.h"
 #include "graph/graph.h"
+#include "graph/readout_text.h"
 
 namespace corvane {
 
@@ -47,7 +48,7 @@ std::vector<ScaleTick> WalkTicks(std::int32_t pixels, double low, double high, T
   while (value < high) {
     const std::int32_t pixel = toPixel(value);
     if (pixel >= kScaleEndMargin && pixel < pixels - kScaleEndMargin) {
-      ticks.push_back({value, pixel, FormatFixed(value, decimals)});
+      ticks.push_back({value, pixel, WithoutNegativeZero(FormatFixed(value, decimals))});
     }
     const double following = value + spacing;
     if (following == value) break;

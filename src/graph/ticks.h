@@ -17,7 +17,7 @@ double TickSpacing(std::int32_t pixels, double range, std::int32_t minimum, std:
 struct ScaleTick {
   double value;
   std::int32_t pixel;   // column (horizontal bar) or row (vertical bar)
-  std::string label;    // "%.*f" of value, complete whatever its size
+  std::string label;    // "%.*f" of value, complete whatever its size, never a negative zero
 };
 
 // Every tick the bar draws, in drawing order. Always ends.

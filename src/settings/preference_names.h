@@ -9,6 +9,7 @@ inline constexpr const char* kGraphModeValue = "Graph_Mode";
 inline constexpr const char* kBackColorValue = "Back_Color";
 inline constexpr const char* kAxisColorValue = "Axis_Color";
 inline constexpr const char* kShowAxesValue = "Show_Axes";
+inline constexpr const char* kShowGridValue = "Show_Grid";
 inline constexpr const char* kShowImmediateValue = "Show_Imm";
 inline constexpr const char* kMainWindowPlacement = "Main_Window_Dim";
 inline constexpr const char* kImmediateWindowPlacement = "Imm_Window_Dim";

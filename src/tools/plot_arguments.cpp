@@ -11,7 +11,7 @@ namespace corvane {
 
 const char* const kPlotUsage =
     "usage: corvane-plot [--mode rect|param|polar] [--x MIN:MAX] [--y MIN:MAX] [--t START:STOP]\n"
-    "                    [--size WxH] [--no-axes] [--color N=RRGGBB]... [--back RRGGBB]\n"
+    "                    [--size WxH] [--no-axes] [--grid] [--color N=RRGGBB]... [--back RRGGBB]\n"
     "                    [--axis RRGGBB] --eq TEXT... -o FILE\n"
     "Draws up to eight equations (one --eq each, in slot order; parametric: x1 y1 x2 y2 ...)\n"
     "as the graph would show them and writes the picture as a 24-bit BMP file.\n";
@@ -104,6 +104,10 @@ std::optional<PlotRequest> ParsePlotArguments(const std::vector<std::string>& ar
     const std::string& option = arguments[i];
     if (option == "--no-axes") {
       request.options.showAxes = false;
+      continue;
+    }
+    if (option == "--grid") {
+      request.options.showGrid = true;
       continue;
     }
     // Every other option takes the next argument as it is, even when it starts with '-'.

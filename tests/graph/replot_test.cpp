@@ -95,6 +95,36 @@ TEST(Replot, PolarDrawsEverySlot) {
   EXPECT_EQ(f.canvas.at(200, 100), f.graph.options.graphColors[7]);   // r = 5 at a right angle
 }
 
+TEST(Replot, GridLinesAtTheTicksUnderTheAxesAndCurves) {
+  GraphFixture f;
+  f.graph.options.showGrid = true;
+  f.graph.equationTexts[0] = "x";
+  f.graph.Replot();
+  const Pixel grid = GridColor(kWhite, kBlack);
+  EXPECT_EQ(grid, 0xC0C0C0u);  // light grey on the default colours
+  for (const int line : {100, 300}) {
+    EXPECT_EQ(f.canvas.at(line, 10), grid) << "column " << line;
+    EXPECT_EQ(f.canvas.at(10, line), grid) << "row " << line;
+  }
+  EXPECT_EQ(f.canvas.at(200, 10), kBlack);   // the axis lies over the grid line at 0
+  EXPECT_EQ(f.canvas.at(100, 300), kRed);    // and so does the curve y = x at (-5, -5)
+  // Only the four lines at -5 and 5 (the tick at 0 is the axes'), less their crossings and the
+  // pixels the axes and the curve cover.
+  const std::size_t gridPixels = PixelsOf(f.canvas, grid).size();
+  EXPECT_GT(gridPixels, 4u * 400 - 40);
+  EXPECT_LT(gridPixels, 4u * 400);
+  GraphFixture plain;
+  plain.graph.equationTexts[0] = "x";
+  plain.graph.Replot();
+  EXPECT_TRUE(PixelsOf(plain.canvas, grid).empty());
+}
+
+TEST(Replot, GridColourLiesBetweenBackgroundAndAxis) {
+  EXPECT_EQ(GridColor(0x000000, 0xFFFFFF), 0x3F3F3Fu);
+  EXPECT_EQ(GridColor(0x204080, 0x204080), 0x204080u);
+  EXPECT_EQ(GridColor(0xFF0000, 0x0000FF), 0xC0003Fu);
+}
+
 TEST(Replot, CanvasWithoutPixelsDrawsNothing) {
   GraphFixture f;
   f.canvas.resize(0, 0);

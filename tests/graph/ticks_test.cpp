@@ -94,6 +94,22 @@ TEST(ScaleTicks, FirstTickOfAFractionalRange) {
   EXPECT_EQ(labels, (std::vector<std::string>{"-0.2", "-0.1", "0.0", "0.1", "0.2"}));
 }
 
+// The first tick computes to -0 (the ceiling of a value just above -1 is -0); it reads "0".
+TEST(ScaleTicks, ANegativeZeroTickReadsZero) {
+  GraphFixture f;
+  f.graph.SetRange(-3, 17, -0.05, 0.55, false);
+  const auto horizontal = HorzScaleTicks(f.graph);
+  ASSERT_FALSE(horizontal.empty());
+  EXPECT_TRUE(std::signbit(horizontal.front().value)) << "the case needs a first tick of -0";
+  EXPECT_EQ(horizontal.front().label, "0");
+  const auto vertical = VertScaleTicks(f.graph);
+  ASSERT_FALSE(vertical.empty());
+  EXPECT_TRUE(std::signbit(vertical.front().value));
+  EXPECT_EQ(vertical.front().label, "0.0");
+  for (const auto& ticks : {horizontal, vertical})
+    for (const ScaleTick& tick : ticks) EXPECT_NE(tick.label.front(), '-') << tick.label;
+}
+
 TEST(ScaleTicks, HalfStepsOnSixHundredPixels) {
   GraphFixture f(600, 600);
   f.graph.SetRange(0, 3, 0, 3, false);

@@ -92,6 +92,16 @@ foreach(line "400x1+0+200" "1x400+200+0")
   endif()
 endforeach()
 
+# --- The grid: light grey lines at the ticks (columns and rows 100 and 300 of the start view).
+run_plot(grid --grid --no-axes --eq "100" -o grid.bmp)
+pixel_colors("${WORK}/grid.bmp" "1x1+100+10" grid_column)
+pixel_colors("${WORK}/grid.bmp" "1x1+10+300" grid_row)
+pixel_colors("${WORK}/bare.bmp" "1x1+100+10" no_grid)
+if(NOT grid_status EQUAL 0 OR NOT grid_column STREQUAL "C0C0C0" OR NOT grid_row STREQUAL "C0C0C0"
+   OR NOT no_grid STREQUAL "FFFFFF")
+  fail("grid: ${grid_status}, column ${grid_column}, row ${grid_row}, without ${no_grid}")
+endif()
+
 # --- Colours and modes. Empty texts are written out here: a function's arguments lose them.
 execute_process(COMMAND "${PLOT}" --axis 00FF00 --back 000080 --color 2=00FF00 --color 1=FFFF00
                         --eq "" --eq "3" -o colors.bmp

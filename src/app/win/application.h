@@ -43,6 +43,10 @@ class Application final : public ProductInfo, public GraphHost {
 
   // Labels, t fields, menu mark; clears the equations when the mode changes. Draws nothing.
   void SetGraphMode(GraphMode mode);
+  // The grid option with the check mark of its menu item. Draws nothing.
+  void SetShowGrid(bool show);
+  void ToggleGrid();
+
   // Fits the panel to the frame and the graph and bars to the panel, then replots.
   void SizeChanged();
 

@@ -64,6 +64,7 @@ void Application::Options() {
 void Application::SetOptions(const GraphOptions& options) {
   SetGraphMode(options.graphMode);
   graphState.options = options;
+  SetShowGrid(options.showGrid);  // the menu's mark follows
 }
 
 bool Application::RunOptionsDialog(HWND owner, GraphOptions& options) {

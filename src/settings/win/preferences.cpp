@@ -39,6 +39,7 @@ void Application::LoadPrefs() {
   ReadColor(registryKey, kBackColorValue, graphState.options.backColor);
   ReadColor(registryKey, kAxisColorValue, graphState.options.axisColor);
   graphState.options.showAxes = registryKey.ReadFlag(kShowAxesValue, graphState.options.showAxes);
+  SetShowGrid(registryKey.ReadFlag(kShowGridValue, graphState.options.showGrid));
   showImmediate = registryKey.ReadFlag(kShowImmediateValue, showImmediate);
   registryKey.RestoreWindowPlacement(kMainWindowPlacement, frame, true, true);
   registryKey.RestoreWindowPlacement(kImmediateWindowPlacement, immediate.frameWindow, true, true);
@@ -52,6 +53,7 @@ void Application::SavePrefs() {
   WriteColor(registryKey, kBackColorValue, graphState.options.backColor);
   WriteColor(registryKey, kAxisColorValue, graphState.options.axisColor);
   registryKey.WriteNumber(kShowAxesValue, graphState.options.showAxes ? 1 : 0);
+  registryKey.WriteNumber(kShowGridValue, graphState.options.showGrid ? 1 : 0);
   registryKey.WriteNumber(kShowImmediateValue, IsWindowVisible(immediate.frameWindow));
   registryKey.SaveWindowPlacement(kMainWindowPlacement, frame, true, true);
   registryKey.SaveWindowPlacement(kImmediateWindowPlacement, immediate.frameWindow, true, true);

@@ -86,6 +86,7 @@ std::vector<NamedNumber> DefaultPreferenceTable() {
           {"Back_Color", 0x00FFFFFF},
           {"Axis_Color", 0x00000000},
           {"Show_Axes", 1},
+          {"Show_Grid", 0},
           {"Show_Imm", 0}};
 }
 
