@@ -1,13 +1,15 @@
 #include "graph/bitmap_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <limits>
-#include <system_error>
+#include <new>
+#include <optional>
 #include <vector>
 
+#include "graph/atomic_file.h"
 #include "graph/canvas.h"
 
 namespace corvane {
@@ -49,71 +51,66 @@ std::array<unsigned char, kInfoHeaderSize> InfoHeader(const Canvas& canvas) {
   return header;  // compression, image size, resolution and colour counts are 0
 }
 
+// Row and pixel-data sizes of a canvas with pixels whose file stays within 32-bit sizes.
+struct RowLayout {
+  std::size_t rowSize;
+  std::uint32_t pixelBytes;
+};
+
+std::optional<RowLayout> LayoutOf(const Canvas& canvas) {
+  if (!canvas.hasPixels()) return std::nullopt;
+  const std::uint64_t rowSize = (3 * std::uint64_t(canvas.width()) + 3) / 4 * 4;
+  const std::uint64_t pixelBytes = rowSize * std::uint64_t(canvas.height());
+  if (kPixelOffset + pixelBytes > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+  return RowLayout{std::size_t(rowSize), std::uint32_t(pixelBytes)};
+}
+
+// Canvas row y as blue, green, red bytes; the padding of row stays as it is (zero).
+void FillRow(const Canvas& canvas, int y, unsigned char* row) {
+  for (int x = 0; x < canvas.width(); ++x) {
+    const Pixel pixel = canvas.at(x, y);
+    row[3 * x] = pixel & 0xFF;
+    row[3 * x + 1] = pixel >> 8 & 0xFF;
+    row[3 * x + 2] = pixel >> 16 & 0xFF;
+  }
+}
+
 // Writes the whole file; false at the first failed write.
-bool WriteBitmap(std::FILE* file, const Canvas& canvas, std::uint32_t fileSize, std::size_t rowSize) {
-  const auto fileHeader = FileHeader(fileSize);
+bool WriteBitmap(std::FILE* file, const Canvas& canvas, const RowLayout& layout) {
+  const auto fileHeader = FileHeader(kPixelOffset + layout.pixelBytes);
   const auto infoHeader = InfoHeader(canvas);
   if (std::fwrite(fileHeader.data(), fileHeader.size(), 1, file) != 1) return false;
   if (std::fwrite(infoHeader.data(), infoHeader.size(), 1, file) != 1) return false;
-  std::vector<unsigned char> row(rowSize, 0);  // the padding bytes stay zero
+  std::vector<unsigned char> row(layout.rowSize, 0);
   for (int y = canvas.height() - 1; y >= 0; --y) {
-    for (int x = 0; x < canvas.width(); ++x) {
-      const Pixel pixel = canvas.at(x, y);
-      row[3 * x] = pixel & 0xFF;
-      row[3 * x + 1] = pixel >> 8 & 0xFF;
-      row[3 * x + 2] = pixel >> 16 & 0xFF;
-    }
+    FillRow(canvas, y, row.data());
     if (std::fwrite(row.data(), row.size(), 1, file) != 1) return false;
   }
   return true;
 }
 
-// A name beside path that no file has yet.
-bool FreeNameBeside(const std::string& path, std::string& name) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    name = path;
-    if (attempt > 0) {
-      name += '.';
-      name += std::to_string(attempt);
-    }
-    name += ".tmp";
-    std::error_code error;
-    if (!std::filesystem::exists(name, error) && !error) return true;
-  }
-  return false;
-}
-
-bool IsReadOnly(const std::filesystem::path& target) {
-  std::error_code error;
-  const auto status = std::filesystem::status(target, error);
-  if (error || !std::filesystem::exists(status)) return false;
-  return (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
-}
-
 }  // namespace
 
 bool saveBitmap(const Canvas& canvas, const std::string& path) {
-  if (!canvas.hasPixels()) return false;
-  const std::uint64_t rowSize = (3 * std::uint64_t(canvas.width()) + 3) / 4 * 4;
-  const std::uint64_t fileSize = kPixelOffset + rowSize * std::uint64_t(canvas.height());
-  if (fileSize > std::numeric_limits<std::uint32_t>::max()) return false;
+  const std::optional<RowLayout> layout = LayoutOf(canvas);
+  if (!layout) return false;
+  return WriteFileWhole(path, [&](std::FILE* file) { return WriteBitmap(file, canvas, *layout); });
+}
 
-  // A read-only file is never replaced, whatever the rights on its folder.
-  if (IsReadOnly(path)) return false;
-  std::string partial;
-  if (!FreeNameBeside(path, partial)) return false;
-
-  std::FILE* file = std::fopen(partial.c_str(), "wb");
-  if (!file) return false;
-  const bool written = WriteBitmap(file, canvas, std::uint32_t(fileSize), std::size_t(rowSize));
-  const bool closed = std::fclose(file) == 0;
-  std::error_code error;
-  if (written && closed) {
-    std::filesystem::rename(partial, path, error);
-    if (!error) return true;
+std::vector<unsigned char> PackedBitmap(const Canvas& canvas) {
+  const std::optional<RowLayout> layout = LayoutOf(canvas);
+  if (!layout) return {};
+  const auto infoHeader = InfoHeader(canvas);
+  std::vector<unsigned char> bytes;
+  try {
+    bytes.assign(infoHeader.size() + layout->pixelBytes, 0);
+  } catch (const std::bad_alloc&) {
+    return {};
   }
-  std::filesystem::remove(partial, error);
-  return false;
+  std::copy(infoHeader.begin(), infoHeader.end(), bytes.begin());
+  unsigned char* row = bytes.data() + infoHeader.size();
+  for (int y = canvas.height() - 1; y >= 0; --y, row += layout->rowSize) FillRow(canvas, y, row);
+  return bytes;
 }
 
 }  // namespace corvane

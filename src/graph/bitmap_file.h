@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace corvane {
 
@@ -9,5 +10,10 @@ class Canvas;
 // The file appears under path only when every byte was written: an existing file is replaced
 // whole or left alone.
 bool saveBitmap(const Canvas& canvas, const std::string& path);
+
+// The same picture as a packed device-independent bitmap, the form the clipboard's CF_DIB holds:
+// the file's info header and rows without its file header. Empty for a canvas without pixels or
+// too large for the format.
+std::vector<unsigned char> PackedBitmap(const Canvas& canvas);
 
 }  // namespace corvane

@@ -21,10 +21,15 @@ std::size_t FindExtension(std::string_view name) {
   return candidate == std::string_view::npos ? name.size() : candidate;
 }
 
-std::string WithBitmapExtension(std::string name, std::size_t capacity) {
-  constexpr std::string_view kExtension = ".BMP";
-  if (FindExtension(name) == name.size() && name.size() + kExtension.size() + 1 < capacity)
-    name += kExtension;
+ExportFilter ExportFilterOfIndex(unsigned long filterIndex) {
+  return filterIndex == static_cast<unsigned long>(ExportFilter::Png) ? ExportFilter::Png
+                                                                      : ExportFilter::Bitmap;
+}
+
+std::string WithFilterExtension(std::string name, std::size_t capacity, ExportFilter filter) {
+  const std::string_view extension = filter == ExportFilter::Png ? ".png" : ".BMP";
+  if (FindExtension(name) == name.size() && name.size() + extension.size() + 1 < capacity)
+    name += extension;
   return name;
 }
 

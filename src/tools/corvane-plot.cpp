@@ -1,11 +1,12 @@
 // corvane-plot: draws equations exactly as the graph's canvas would hold them and writes the
-// picture as a bitmap file, for scripted pictures and as the reference for screen tests.
+// picture as a bitmap file (a PNG file for a name ending in .png), for scripted pictures and as
+// the reference for screen tests.
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "graph/bitmap_file.h"
 #include "graph/graph.h"
+#include "graph/picture_file.h"
 #include "graph/plot_check.h"
 #include "tools/plot_arguments.h"
 
@@ -34,7 +35,7 @@ int Render(const corvane::PlotRequest& request) {
   }
   graph.equationTexts = texts;
   graph.Replot();
-  if (!corvane::saveBitmap(canvas, request.output)) {
+  if (!corvane::savePicture(canvas, request.output)) {
     std::cerr << "Error saving image\n";
     return kNotSaved;
   }

@@ -14,7 +14,8 @@ const char* const kPlotUsage =
     "                    [--size WxH] [--no-axes] [--grid] [--color N=RRGGBB]... [--back RRGGBB]\n"
     "                    [--axis RRGGBB] --eq TEXT... -o FILE\n"
     "Draws up to eight equations (one --eq each, in slot order; parametric: x1 y1 x2 y2 ...)\n"
-    "as the graph would show them and writes the picture as a 24-bit BMP file.\n";
+    "as the graph would show them and writes the picture as a 24-bit BMP file, or as a PNG\n"
+    "file when FILE ends in .png.\n";
 
 namespace {
 

@@ -1,4 +1,5 @@
-// The 24-bit BMP writer and its all-or-nothing replacement of the target file.
+// The 24-bit BMP writer; its all-or-nothing replacement of the target file is tested with the PNG
+// writer's in picture_file_test.cpp.
 #include "graph/bitmap_file.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,6 @@
 
 #include "graph/canvas.h"
 
-#ifndef _WIN32
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 namespace corvane {
 namespace {
@@ -26,10 +23,6 @@ using Bytes = std::vector<unsigned char>;
 Bytes ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
 }
 
 std::uint32_t Field(const Bytes& bytes, std::size_t offset, int size) {
@@ -124,71 +117,23 @@ TEST_F(BitmapFile, TopRowComesLast) {
             (Bytes{0xC3, 0xB2, 0xA1, 0xC3, 0xB2, 0xA1, 0xC3, 0xB2, 0xA1, 0, 0, 0}));
 }
 
-TEST_F(BitmapFile, ReplacesAnExistingFileWhole) {
-  WriteFile(file("old.bmp"), std::string(5000, 'x'));
-  Canvas canvas(10, 10);
-  canvas.fill(0);
-  ASSERT_TRUE(saveBitmap(canvas, file("old.bmp")));
-  EXPECT_EQ(ReadFile(file("old.bmp")).size(), 374u);
-  EXPECT_EQ(names(), std::vector<std::string>{"old.bmp"});
-}
-
-TEST_F(BitmapFile, MissingFolderGivesFalseAndNoFile) {
-  Canvas canvas(10, 10);
-  canvas.fill(0);
-  EXPECT_FALSE(saveBitmap(canvas, file("missing/a.bmp")));
-  EXPECT_TRUE(names().empty());
-}
-
-TEST_F(BitmapFile, ReadOnlyTargetIsLeftAlone) {
-  WriteFile(file("locked.bmp"), "old");
-  fs::permissions(file("locked.bmp"), fs::perms::owner_write | fs::perms::group_write |
-                                          fs::perms::others_write,
-                  fs::perm_options::remove);
-  Canvas canvas(10, 10);
-  canvas.fill(0);
-  EXPECT_FALSE(saveBitmap(canvas, file("locked.bmp")));
-  const Bytes old = {'o', 'l', 'd'};
-  EXPECT_EQ(ReadFile(file("locked.bmp")), old);
-  EXPECT_EQ(names(), std::vector<std::string>{"locked.bmp"});
-}
-
 TEST_F(BitmapFile, CanvasWithoutPixelsIsNotWritten) {
   Canvas canvas(0, 0);
   EXPECT_FALSE(saveBitmap(canvas, file("none.bmp")));
   EXPECT_TRUE(names().empty());
 }
 
-TEST_F(BitmapFile, LeftoverTemporaryNamesAreNotReused) {
-  WriteFile(file("a.bmp.tmp"), "someone's");
-  Canvas canvas(10, 10);
-  canvas.fill(0);
-  ASSERT_TRUE(saveBitmap(canvas, file("a.bmp")));
-  EXPECT_EQ(ReadFile(file("a.bmp.tmp")), (Bytes{'s', 'o', 'm', 'e', 'o', 'n', 'e', '\'', 's'}));
-  EXPECT_EQ(ReadFile(file("a.bmp")).size(), 374u);
+TEST(PackedBitmap, IsTheFileWithoutItsFileHeader) {
+  const fs::path path = fs::temp_directory_path() / "corvane-packed.bmp";
+  Canvas canvas(7, 3);
+  canvas.fill(0x102030);
+  canvas.plot(6, 0, 0xFFEEDD);
+  ASSERT_TRUE(saveBitmap(canvas, path.string()));
+  const Bytes file = ReadFile(path);
+  fs::remove(path);
+  EXPECT_EQ(PackedBitmap(canvas), Bytes(file.begin() + 14, file.end()));
+  EXPECT_TRUE(PackedBitmap(Canvas(0, 3)).empty());
 }
-
-#ifndef _WIN32
-// A file size limit makes the writes fail part way, as a full disk would.
-TEST_F(BitmapFile, FailedWriteKeepsTheOldFileAndLeavesNoPartialOne) {
-  WriteFile(file("keep.bmp"), "old picture");
-  Canvas canvas(100, 100);
-  canvas.fill(0);
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 1000;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = saveBitmap(canvas, file("keep.bmp"));
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
-  EXPECT_FALSE(written);
-  const std::string old = "old picture";
-  EXPECT_EQ(ReadFile(file("keep.bmp")), Bytes(old.begin(), old.end()));
-  EXPECT_EQ(names(), std::vector<std::string>{"keep.bmp"});
-}
-#endif
 
 }  // namespace
 }  // namespace corvane

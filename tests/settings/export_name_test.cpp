@@ -39,7 +39,7 @@ struct NameCase {
   const char* saved;
 };
 
-TEST(WithBitmapExtension, AppendsOnlyToNamesWithoutExtension) {
+TEST(WithFilterExtension, AppendsOnlyToNamesWithoutExtension) {
   const NameCase cases[] = {
       {"graph", "graph.BMP"},
       {"graph.bmp", "graph.bmp"},
@@ -50,21 +50,52 @@ TEST(WithBitmapExtension, AppendsOnlyToNamesWithoutExtension) {
       {"/data.old/graph", "/data.old/graph.BMP"},
       {"Z:\\tmp\\plots.v2\\sine.wave", "Z:\\tmp\\plots.v2\\sine.wave"},
   };
-  for (const auto& c : cases) EXPECT_EQ(WithBitmapExtension(c.typed, 265), c.saved) << c.typed;
+  for (const auto& c : cases)
+    EXPECT_EQ(WithFilterExtension(c.typed, 265, ExportFilter::Bitmap), c.saved) << c.typed;
 }
 
-TEST(WithBitmapExtension, AppendsOnlyWhenTheLongerNameLeavesACharacterSpare) {
+// The PNG filter adds its own extension by the same rules; a name that has one keeps it.
+TEST(WithFilterExtension, PngFilterAppendsPngOnlyToNamesWithoutExtension) {
+  const NameCase cases[] = {
+      {"graph", "graph.png"},
+      {"graph.png", "graph.png"},
+      {"graph.PNG", "graph.PNG"},
+      {"graph.bmp", "graph.bmp"},
+      {"graph.txt", "graph.txt"},
+      {"graph.", "graph."},
+      {"C:\\data.old\\graph", "C:\\data.old\\graph.png"},
+      {"/data.old/graph", "/data.old/graph.png"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WithFilterExtension(c.typed, 265, ExportFilter::Png), c.saved) << c.typed;
+}
+
+TEST(ExportFilterOfIndex, OnlyTheSecondFilterIsPng) {
+  EXPECT_EQ(ExportFilterOfIndex(1), ExportFilter::Bitmap);
+  EXPECT_EQ(ExportFilterOfIndex(2), ExportFilter::Png);
+  for (unsigned long other : {0ul, 3ul, 0xFFFFFFFFul}) EXPECT_EQ(ExportFilterOfIndex(other), ExportFilter::Bitmap) << other;
+}
+
+TEST(ExportFilterList, NamesBothFiltersInTheOrderOfTheirIndex) {
+  const std::string list(kExportFilterList, sizeof kExportFilterList);
+  EXPECT_EQ(list, std::string("Bitmap (*.bmp)\0*.bmp\0PNG image (*.png)\0*.png\0\0", 46));
+}
+
+TEST(WithFilterExtension, AppendsOnlyWhenTheLongerNameLeavesACharacterSpare) {
   constexpr std::size_t kCapacity = 265;
-  const std::string longest(259, 'n');  // 259 + ".BMP" + terminator = 264 of 265
-  EXPECT_EQ(WithBitmapExtension(longest, kCapacity), longest + ".BMP");
+  for (const auto& [filter, extension] :
+       {std::pair{ExportFilter::Bitmap, ".BMP"}, std::pair{ExportFilter::Png, ".png"}}) {
+    const std::string longest(259, 'n');  // 259 + four characters + terminator = 264 of 265
+    EXPECT_EQ(WithFilterExtension(longest, kCapacity, filter), longest + extension);
 
-  for (std::size_t length : {260u, 263u, 264u}) {
-    const std::string tooLong(length, 'n');
-    EXPECT_EQ(WithBitmapExtension(tooLong, kCapacity), tooLong) << length;
+    for (std::size_t length : {260u, 263u, 264u}) {
+      const std::string tooLong(length, 'n');
+      EXPECT_EQ(WithFilterExtension(tooLong, kCapacity, filter), tooLong) << length;
+    }
+
+    EXPECT_EQ(WithFilterExtension("ab", 8, filter), std::string("ab") + extension);  // 2 + 5 < 8
+    EXPECT_EQ(WithFilterExtension("abc", 8, filter), "abc");                        // 3 + 5 == 8
   }
-
-  EXPECT_EQ(WithBitmapExtension("ab", 8), "ab.BMP");  // 2 + 5 < 8
-  EXPECT_EQ(WithBitmapExtension("abc", 8), "abc");    // 3 + 5 == 8
 }
 
 }  // namespace

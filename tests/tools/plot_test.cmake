@@ -6,6 +6,7 @@ if(NOT PLOT OR NOT WORK)
 endif()
 find_program(IDENTIFY identify REQUIRED)
 find_program(CONVERT convert REQUIRED)
+find_program(COMPARE compare REQUIRED)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -102,6 +103,25 @@ if(NOT grid_status EQUAL 0 OR NOT grid_column STREQUAL "C0C0C0" OR NOT grid_row 
   fail("grid: ${grid_status}, column ${grid_column}, row ${grid_row}, without ${no_grid}")
 endif()
 
+# --- The same picture as PNG: an 8-bit RGB file whose pixels equal the bitmap's, whatever the case
+# of the extension.
+foreach(name s.png s.PNG)
+  run_plot(png --eq "sin(x)" -o ${name})
+  execute_process(COMMAND "${IDENTIFY}" -format "%m %wx%h" "${WORK}/${name}" OUTPUT_VARIABLE png_identified)
+  file(READ "${WORK}/${name}" depth_and_colour OFFSET 24 LIMIT 2 HEX)  # of the IHDR chunk
+  execute_process(COMMAND "${COMPARE}" -metric AE "${WORK}/${name}" "${WORK}/s.bmp" null:
+                  RESULT_VARIABLE same ERROR_VARIABLE differing)
+  if(NOT png_status EQUAL 0 OR NOT png_identified STREQUAL "PNG 400x400" OR NOT same EQUAL 0
+     OR NOT depth_and_colour STREQUAL "0802")
+    fail("${name}: status ${png_status}, identify '${png_identified}', depth and colour type "
+         "${depth_and_colour}, ${differing} pixels differ")
+  endif()
+endforeach()
+file(READ "${WORK}/s.png" png_signature LIMIT 8 HEX)
+if(NOT png_signature STREQUAL "89504e470d0a1a0a")
+  fail("s.png starts with ${png_signature}")
+endif()
+
 # --- Colours and modes. Empty texts are written out here: a function's arguments lose them.
 execute_process(COMMAND "${PLOT}" --axis 00FF00 --back 000080 --color 2=00FF00 --color 1=FFFF00
                         --eq "" --eq "3" -o colors.bmp
@@ -165,9 +185,11 @@ foreach(refusal IN LISTS refusals)
   endif()
 endforeach()
 
-# --- A picture that cannot be written.
-run_plot(unsaved --eq x -o missing/folder/s.bmp)
-if(NOT unsaved_status EQUAL 1 OR NOT unsaved_error MATCHES "Error saving image")
-  fail("unwritable file: status ${unsaved_status}, message '${unsaved_error}'")
-endif()
+# --- A picture that cannot be written, in either format.
+foreach(name s.bmp s.png)
+  run_plot(unsaved --eq x -o missing/folder/${name})
+  if(NOT unsaved_status EQUAL 1 OR NOT unsaved_error MATCHES "Error saving image" OR EXISTS "${WORK}/missing")
+    fail("unwritable ${name}: status ${unsaved_status}, message '${unsaved_error}'")
+  endif()
+endforeach()
 message(STATUS "corvane-plot: all checks passed")

@@ -1,4 +1,5 @@
-// The Export command: the save dialog, placed over the main window, then the canvas as a bitmap.
+// The Export command: the save dialog, placed over the main window, then the canvas as a bitmap or
+// a PNG picture.
 #include <windows.h>
 #include <commdlg.h>
 
@@ -8,7 +9,7 @@
 #include <string>
 
 #include "app/win/application.h"
-#include "graph/bitmap_file.h"
+#include "graph/picture_file.h"
 #include "settings/export_name.h"
 #include "settings/save_dialog_position.h"
 
@@ -45,22 +46,22 @@ UINT_PTR CALLBACK CenterSaveDialog(HWND hookWindow, UINT message, WPARAM, LPARAM
   return 0;
 }
 
-// The name chosen in the save dialog, with ".BMP" added when it has no extension; none when the
-// dialog was cancelled or failed.
+// The name chosen in the save dialog, with the chosen filter's extension added when it has none;
+// none when the dialog was cancelled or failed.
 std::optional<std::string> ChooseExportFile(HWND owner, HINSTANCE instance) {
   std::array<char, kExportNameCapacity> name{};
   OPENFILENAMEA dialog{};
   dialog.lStructSize = kDialogStructureSize;
   dialog.hwndOwner = owner;
   dialog.hInstance = instance;
-  dialog.lpstrFilter = "Bitmap Files\0*.BMP\0";
+  dialog.lpstrFilter = kExportFilterList;
   dialog.nFilterIndex = 1;
   dialog.lpstrFile = name.data();
   dialog.nMaxFile = name.size();
   dialog.Flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_HIDEREADONLY;
   dialog.lpfnHook = CenterSaveDialog;
   if (!GetSaveFileNameA(&dialog)) return std::nullopt;
-  return WithBitmapExtension(name.data(), name.size());
+  return WithFilterExtension(name.data(), name.size(), ExportFilterOfIndex(dialog.nFilterIndex));
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ void Application::Export() {
   trace("Export");
   const std::optional<std::string> path = ChooseExportFile(frame, GetInstanceHandle());
   if (!path) return;
-  if (!saveBitmap(canvas.surface(), *path))
+  if (!savePicture(canvas.surface(), *path))
     MessageBoxA(frame, "Error saving image", "Error", MB_OK | MB_ICONERROR);
 }
 

@@ -1,12 +1,15 @@
-// The Export command through the real save dialog: the name the file gets, what it holds, and
-// what is left on disk when the write fails.
+// The Export command through the real save dialog: the name the file gets with each of the two
+// file types, what it holds, and what is left on disk when the write fails.
 #include <windows.h>
+#include <string.h>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -22,6 +25,7 @@
 #include "harness/steps.h"
 #include "harness/wait.h"
 #include "harness/window_query.h"
+#include "png_reading.h"
 
 namespace corvane::e2e {
 namespace {
@@ -30,6 +34,12 @@ constexpr int kExportMenu = 40001;
 constexpr int kExportAccelerator = 40011;
 constexpr int kExportButton = 1029;
 constexpr int kFileNameEdit = 1152;  // the save dialog's file name field (edt1)
+constexpr int kFileTypeList = 1136;  // its list of file types (cmb1)
+
+// The file types in the order the save dialog lists them.
+enum class FileType { Bitmap, Png };
+
+void PrintTo(FileType type, std::ostream* out) { *out << (type == FileType::Png ? "PNG" : "bitmap"); }
 
 const std::vector<std::string> kCurves{"sin(x)*5", "x^2/4-5"};
 
@@ -38,7 +48,7 @@ class Export : public SharedRun {
   void SetUp() override {
     SharedRun::SetUp();
     ASSERT_TRUE(folder_.created()) << folder_.path();
-    ASSERT_TRUE(PlotFromStartView(app(), kCurves));
+    ASSERT_TRUE(PlotFromStartView(app(), kCurves)) << testing::PrintToString(app().trace().lines(app().trace().size() > 12 ? app().trace().size() - 12 : 0)) << " idle " << WaitUntilProgramIdle(app()) << " boxes " << app().openMessageBoxes().size() << " enabled " << IsWindowEnabled(app().frame()) << " dialog " << WaitForOwnedDialog(app(), kFileNameEdit, 0);
   }
 
   // A case that stopped halfway must not leave the save dialog in the next case's way.
@@ -54,11 +64,22 @@ class Export : public SharedRun {
     return WaitForOwnedDialog(app(), kFileNameEdit);
   }
 
-  // Chooses Export from the menu, types name into the save dialog, presses Save, and waits until
-  // the program has written the file or shows why not.
-  static testing::AssertionResult ExportAs(const std::string& name) {
+  // Chooses the type in the dialog's list as a user does: the list's selection changes and the
+  // dialog hears that the choice is made.
+  static bool ChooseFileType(HWND dialog, FileType type) {
+    HWND list = GetDlgItem(dialog, kFileTypeList);
+    const int index = type == FileType::Png ? 1 : 0;
+    if (!list || SendMessageA(list, CB_SETCURSEL, index, 0) != index) return false;
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(kFileTypeList, CBN_SELENDOK), reinterpret_cast<LPARAM>(list));
+    return true;
+  }
+
+  // Chooses Export from the menu, types name into the save dialog with the file type chosen,
+  // presses Save, and waits until the program has written the file or shows why not.
+  static testing::AssertionResult ExportAs(const std::string& name, FileType type = FileType::Bitmap) {
     HWND dialog = OpenSaveDialog([] { app().menu(kExportMenu); });
     if (!dialog) return testing::AssertionFailure() << "no save dialog";
+    if (!ChooseFileType(dialog, type)) return testing::AssertionFailure() << "cannot choose the file type";
     if (!SetTextOf(GetDlgItem(dialog, kFileNameEdit), name))
       return testing::AssertionFailure() << "cannot type the name";
     PressButton(dialog, IDOK);
@@ -72,11 +93,19 @@ class Export : public SharedRun {
     return testing::AssertionSuccess();
   }
 
-  // The file is a bitmap of exactly what the graph control shows once repainted.
+  // The file is a picture in the format its name asks for (PNG for .png in any case, else a
+  // bitmap) of exactly what the graph control shows once repainted.
   static testing::AssertionResult HoldsTheGraph(const std::string& path) {
     const auto bytes = ReadFileBytes(path);
     if (!bytes) return testing::AssertionFailure() << "cannot read " << path;
-    return app().graphShows(PixelsOf24BitBitmap(*bytes));
+    const bool png = path.size() >= 4 && _stricmp(path.c_str() + path.size() - 4, ".png") == 0;
+    if (!png) return app().graphShows(PixelsOf24BitBitmap(*bytes));
+    // ImageMagick reads the same writer's PNG files in the corvane-plot test; here, a second start
+    // of it under Wine leaves the program's trace unread, so the tests' own reader decodes it.
+    std::string problem;
+    const auto picture = png_reading::ReadPicture(std::vector<unsigned char>(bytes->begin(), bytes->end()), problem);
+    if (!picture) return testing::AssertionFailure() << path << ": " << problem;
+    return app().graphShows(Image{picture->width, picture->height, picture->pixels});
   }
 
   static void ExpectErrorSavingImage() {
@@ -97,6 +126,7 @@ struct ExportName {
   const char* typed;                  // relative to the case's folder
   const char* existingFolder;         // made before the export, or empty
   std::vector<std::string> expected;  // the folder's entries afterwards
+  FileType type = FileType::Bitmap;   // chosen in the dialog
 };
 
 class ExportNames : public Export, public testing::WithParamInterface<ExportName> {};
@@ -107,7 +137,7 @@ TEST_P(ExportNames, GiveTheFileItsNameAndTheGraph) {
     ASSERT_TRUE(CreateDirectoryA((folder_ / c.existingFolder).c_str(), nullptr));
   }
 
-  ASSERT_TRUE(ExportAs(folder_ / c.typed));
+  ASSERT_TRUE(ExportAs(folder_ / c.typed, c.type));
 
   EXPECT_TRUE(app().openMessageBoxes().empty()) << "a message box after a good export";
   EXPECT_EQ(folder_.entries(), c.expected);
@@ -121,7 +151,15 @@ INSTANTIATE_TEST_SUITE_P(
         ExportName{"TextExtensionStays", "graph.txt", "", {"graph.txt"}},
         ExportName{"LowerCaseBmpStays", "graph.bmp", "", {"graph.bmp"}},
         ExportName{"DotInFolderDoesNotCount", "data.old\\graph", "data.old",
-                   {"data.old\\", "data.old\\graph.BMP"}}),
+                   {"data.old\\", "data.old\\graph.BMP"}},
+        ExportName{"PngWithoutExtensionGetsPng", "graph", "", {"graph.png"}, FileType::Png},
+        ExportName{"PngTextExtensionStaysABitmap", "graph.txt", "", {"graph.txt"}, FileType::Png},
+        ExportName{"PngBmpExtensionStaysABitmap", "graph.bmp", "", {"graph.bmp"}, FileType::Png},
+        ExportName{"PngUpperCaseStays", "graph.PNG", "", {"graph.PNG"}, FileType::Png},
+        // The name decides the format, whichever type is chosen.
+        ExportName{"BitmapTypeWithPngNameIsPng", "graph.png", "", {"graph.png"}},
+        ExportName{"PngDotInFolderDoesNotCount", "data.old\\graph", "data.old",
+                   {"data.old\\", "data.old\\graph.png"}, FileType::Png}),
     ByName());
 
 TEST_F(Export, FileIsTheCanvasAsA24BitBitmap) {
@@ -166,11 +204,34 @@ TEST_F(Export, FileIsTheCanvasAsA24BitBitmap) {
   EXPECT_TRUE(SameImage(reading.image, fromFile));
 }
 
-TEST_F(Export, NameInMissingFolderShowsErrorAndLeavesNoFile) {
-  ASSERT_TRUE(ExportAs(folder_ / "missing\\graph"));
+TEST_F(Export, SaveDialogOffersBitmapThenPng) {
+  HWND dialog = OpenSaveDialog([] { app().menu(kExportMenu); });
+  ASSERT_TRUE(dialog) << "no save dialog";
+  HWND list = GetDlgItem(dialog, kFileTypeList);
+  ASSERT_TRUE(list);
+  std::vector<std::string> types;
+  const LRESULT count = SendMessageA(list, CB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    // Wine carries the text of a list item to another process in its wide form only.
+    wchar_t text[128] = {};
+    if (SendMessageW(list, CB_GETLBTEXTLEN, i, 0) < LRESULT(std::size(text)))
+      SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+    types.emplace_back(text, text + wcslen(text));
+  }
+  EXPECT_EQ(types, (std::vector<std::string>{"Bitmap (*.bmp)", "PNG image (*.png)"}));
+  EXPECT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), 0) << "the bitmap is not chosen first";
+}
+
+class ExportType : public Export, public testing::WithParamInterface<FileType> {};
+
+TEST_P(ExportType, NameInMissingFolderShowsErrorAndLeavesNoFile) {
+  ASSERT_TRUE(ExportAs(folder_ / "missing\\graph", GetParam()));
   ExpectErrorSavingImage();
   EXPECT_EQ(folder_.entries(), std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Export, ExportType, testing::Values(FileType::Bitmap, FileType::Png),
+                         [](const auto& info) { return info.param == FileType::Png ? "Png" : "Bitmap"; });
 
 // Something that stops the program from replacing a file; lifted when it goes.
 class Obstacle {
@@ -189,30 +250,33 @@ struct ObstacleKind {
   std::function<std::unique_ptr<Obstacle>(const std::string& path)> place;  // null when it fails
 };
 
-class ExistingFile : public Export, public testing::WithParamInterface<ObstacleKind> {};
+class ExistingFile : public Export,
+                     public testing::WithParamInterface<std::tuple<ObstacleKind, FileType>> {};
 
 TEST_P(ExistingFile, IsReplacedOnlyByACompleteNewOne) {
-  const std::string path = folder_ / "graph.BMP";
+  const auto& [kind, type] = GetParam();
+  const std::string name = type == FileType::Png ? "graph.png" : "graph.BMP";
+  const std::string path = folder_ / name;
   const std::string old = "an earlier file that is not a picture";
   ASSERT_TRUE(WriteFileBytes(path, old));
 
-  auto obstacle = GetParam().place(path);
+  auto obstacle = kind.place(path);
   ASSERT_TRUE(obstacle);
-  ASSERT_TRUE(ExportAs(folder_ / "graph"));
+  ASSERT_TRUE(ExportAs(folder_ / "graph", type));
   ExpectErrorSavingImage();
   EXPECT_EQ(ReadFileBytes(path), old);
-  EXPECT_EQ(folder_.entries(), std::vector<std::string>{"graph.BMP"});
+  EXPECT_EQ(folder_.entries(), std::vector<std::string>{name});
 
   obstacle.reset();
-  ASSERT_TRUE(ExportAs(folder_ / "graph"));
+  ASSERT_TRUE(ExportAs(folder_ / "graph", type));
   EXPECT_TRUE(app().openMessageBoxes().empty()) << "replacing asks or complains";
   EXPECT_TRUE(HoldsTheGraph(path));
-  EXPECT_EQ(folder_.entries(), std::vector<std::string>{"graph.BMP"});
+  EXPECT_EQ(folder_.entries(), std::vector<std::string>{name});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Export, ExistingFile,
-    testing::Values(
+void PrintTo(const ObstacleKind& kind, std::ostream* out) { *out << kind.name; }
+
+const ObstacleKind kObstacles[] = {
         ObstacleKind{"ReadOnly",
                      [](const std::string& path) -> std::unique_ptr<Obstacle> {
                        if (!SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY)) return nullptr;
@@ -226,8 +290,13 @@ INSTANTIATE_TEST_SUITE_P(
                                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
                        if (file == INVALID_HANDLE_VALUE) return nullptr;
                        return std::make_unique<Obstacle>([file] { CloseHandle(file); });
-                     }}),
-    ByName());
+                     }}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Export, ExistingFile, testing::Combine(testing::ValuesIn(kObstacles), testing::Values(FileType::Bitmap, FileType::Png)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == FileType::Png ? "Png" : "");
+    });
 
 struct ExportRoute {
   const char* name;

@@ -1,0 +1,203 @@
+// Both picture writers replace a file all or nothing, and a name picks the format.
+#include "graph/picture_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "graph/bitmap_file.h"
+#include "graph/canvas.h"
+#include "graph/png_file.h"
+
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+Bytes ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+struct Writer {
+  const char* name;
+  const char* extension;
+  std::function<bool(const Canvas&, const std::string&)> save;
+  std::function<std::size_t(const Canvas&)> fileSize;
+  std::string signature;  // the first bytes of every file
+};
+
+const Writer kWriters[] = {
+    {"Bitmap", ".bmp", saveBitmap,
+     [](const Canvas& c) { return 54 + std::size_t((3 * c.width() + 3) / 4 * 4) * c.height(); }, "BM"},
+    {"Png", ".png", savePng, [](const Canvas& c) { return PngBytes(c).size(); }, "\x89PNG\r\n\x1a\n"},
+};
+
+void PrintTo(const Writer& writer, std::ostream* out) { *out << writer.name; }
+
+// A canvas of noise: no writer can squeeze it much.
+Canvas Noise(int width, int height) {
+  Canvas canvas(width, height);
+  std::mt19937 random(11);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) canvas.plot(x, y, random() & 0xFFFFFF);
+  return canvas;
+}
+
+// A folder of its own for each test, removed afterwards.
+class PictureFile : public testing::TestWithParam<Writer> {
+ protected:
+  void SetUp() override {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string("corvane-picture-") + info->name();
+    for (char& c : name)
+      if (c == '/') c = '-';
+    folder_ = fs::temp_directory_path() / name;
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder_, error)) {
+      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, error);
+    }
+    fs::remove_all(folder_, error);
+  }
+  std::string file(const std::string& stem) const {
+    return (folder_ / (stem + GetParam().extension)).string();
+  }
+  std::string name(const std::string& stem) const { return stem + GetParam().extension; }
+  std::vector<std::string> names() const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      found.push_back(entry.path().filename().string());
+    }
+    return found;
+  }
+  bool isWhole(const std::string& path, const Canvas& canvas) const {
+    const Bytes bytes = ReadFile(path);
+    const std::string& signature = GetParam().signature;
+    return bytes.size() == GetParam().fileSize(canvas) &&
+           std::equal(signature.begin(), signature.end(), bytes.begin(),
+                      [](char a, unsigned char b) { return static_cast<unsigned char>(a) == b; });
+  }
+
+  fs::path folder_;
+};
+
+TEST_P(PictureFile, ReplacesAnExistingFileWhole) {
+  WriteFile(file("old"), std::string(5000, 'x'));
+  Canvas canvas(10, 10);
+  canvas.fill(0);
+  ASSERT_TRUE(GetParam().save(canvas, file("old")));
+  EXPECT_TRUE(isWhole(file("old"), canvas));
+  EXPECT_EQ(names(), std::vector<std::string>{name("old")});
+}
+
+TEST_P(PictureFile, MissingFolderGivesFalseAndNoFile) {
+  Canvas canvas(10, 10);
+  canvas.fill(0);
+  EXPECT_FALSE(GetParam().save(canvas, (folder_ / "missing" / name("a")).string()));
+  EXPECT_TRUE(names().empty());
+}
+
+TEST_P(PictureFile, ReadOnlyTargetIsLeftAlone) {
+  WriteFile(file("locked"), "old");
+  fs::permissions(file("locked"), fs::perms::owner_write | fs::perms::group_write |
+                                      fs::perms::others_write,
+                  fs::perm_options::remove);
+  Canvas canvas(10, 10);
+  canvas.fill(0);
+  EXPECT_FALSE(GetParam().save(canvas, file("locked")));
+  const Bytes old = {'o', 'l', 'd'};
+  EXPECT_EQ(ReadFile(file("locked")), old);
+  EXPECT_EQ(names(), std::vector<std::string>{name("locked")});
+}
+
+TEST_P(PictureFile, CanvasWithoutPixelsIsNotWritten) {
+  Canvas canvas(0, 0);
+  EXPECT_FALSE(GetParam().save(canvas, file("none")));
+  EXPECT_TRUE(names().empty());
+}
+
+TEST_P(PictureFile, LeftoverTemporaryNamesAreNotReused) {
+  WriteFile(file("a") + ".tmp", "someone's");
+  Canvas canvas(10, 10);
+  canvas.fill(0);
+  ASSERT_TRUE(GetParam().save(canvas, file("a")));
+  EXPECT_EQ(ReadFile(file("a") + ".tmp"), (Bytes{'s', 'o', 'm', 'e', 'o', 'n', 'e', '\'', 's'}));
+  EXPECT_TRUE(isWhole(file("a"), canvas));
+}
+
+#ifndef _WIN32
+// A file size limit makes the writes fail part way, as a full disk would.
+TEST_P(PictureFile, FailedWriteKeepsTheOldFileAndLeavesNoPartialOne) {
+  WriteFile(file("keep"), "old picture");
+  const Canvas canvas = Noise(100, 100);
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = GetParam().save(canvas, file("keep"));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_FALSE(written);
+  const std::string old = "old picture";
+  EXPECT_EQ(ReadFile(file("keep")), Bytes(old.begin(), old.end()));
+  EXPECT_EQ(names(), std::vector<std::string>{name("keep")});
+}
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Writers, PictureFile, testing::ValuesIn(kWriters),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PictureFormatOf, PngOnlyForNamesEndingInDotPngInAnyCase) {
+  const struct {
+    const char* name;
+    PictureFormat format;
+  } cases[] = {
+      {"graph.png", PictureFormat::Png},   {"graph.PNG", PictureFormat::Png},
+      {"graph.pNg", PictureFormat::Png},   {"C:\\a.b\\graph.png", PictureFormat::Png},
+      {".png", PictureFormat::Png},        {"graph.bmp", PictureFormat::Bitmap},
+      {"graph.BMP", PictureFormat::Bitmap}, {"graph", PictureFormat::Bitmap},
+      {"graph.txt", PictureFormat::Bitmap}, {"graph.png.txt", PictureFormat::Bitmap},
+      {"graph.pn", PictureFormat::Bitmap},  {"png", PictureFormat::Bitmap},
+      {"graphpng", PictureFormat::Bitmap},  {"", PictureFormat::Bitmap},
+      {"dir.png\\graph", PictureFormat::Bitmap},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PictureFormatOf(c.name), c.format) << c.name;
+}
+
+TEST(SavePicture, WritesTheFormatTheNameAsksFor) {
+  const fs::path folder = fs::temp_directory_path() / "corvane-save-picture";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const Canvas canvas = Noise(5, 4);
+  for (const char* name : {"a.PNG", "b.bmp", "c.txt"}) ASSERT_TRUE(savePicture(canvas, (folder / name).string())) << name;
+  EXPECT_EQ(ReadFile(folder / "a.PNG"), PngBytes(canvas));
+  const Bytes bitmap = ReadFile(folder / "b.bmp");
+  EXPECT_EQ(Bytes(bitmap.begin() + 14, bitmap.end()), PackedBitmap(canvas));
+  EXPECT_EQ(ReadFile(folder / "c.txt"), bitmap);
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace corvane
