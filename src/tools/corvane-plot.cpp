@@ -1,13 +1,15 @@
 // corvane-plot: draws equations exactly as the graph's canvas would hold them and writes the
 // picture as a bitmap file (a PNG file for a name ending in .png), for scripted pictures and as
-// the reference for screen tests.
+// the reference for screen tests; prints the key points of the curves on request.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "graph/graph.h"
+#include "graph/key_points.h"
 #include "graph/picture_file.h"
 #include "graph/plot_check.h"
+#include "graph/readout_text.h"
 #include "tools/plot_arguments.h"
 
 namespace {
@@ -16,7 +18,22 @@ constexpr int kSaved = 0;
 constexpr int kNotSaved = 1;
 constexpr int kRefused = 2;
 
-// The plot command's checks and drawing, then the export.
+// One line per key point, tab-separated, each number in the shortest text that reads back the
+// same; a list cut at the limit says so on standard error.
+void PrintKeyPoints(const corvane::Graph& graph) {
+  const corvane::KeyPoints found = corvane::FindKeyPoints(graph);
+  for (const corvane::KeyPoint& point : found.points) {
+    std::cout << corvane::KeyPointCurveName(point.curve, point.otherCurve) << '\t'
+              << corvane::KeyPointKindName(point.kind) << '\t' << corvane::ShortestText(point.x) << '\t'
+              << corvane::ShortestText(point.y) << '\n';
+  }
+  for (const corvane::KeyPointCut& cut : found.cuts) {
+    std::cerr << corvane::KeyPointCurveName(cut.curve, cut.otherCurve) << ": " << cut.more
+              << " more key points past the limit of " << corvane::kMaxKeyPointsPerList << '\n';
+  }
+}
+
+// The plot command's checks and drawing, then the key points and the export.
 int Render(const corvane::PlotRequest& request) {
   corvane::Canvas canvas(request.width, request.height);
   corvane::NullGraphHost host;
@@ -35,6 +52,8 @@ int Render(const corvane::PlotRequest& request) {
   }
   graph.equationTexts = texts;
   graph.Replot();
+  if (request.points) PrintKeyPoints(graph);
+  if (request.output.empty()) return kSaved;
   if (!corvane::savePicture(canvas, request.output)) {
     std::cerr << "Error saving image\n";
     return kNotSaved;

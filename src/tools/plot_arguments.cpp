@@ -12,10 +12,12 @@ namespace corvane {
 const char* const kPlotUsage =
     "usage: corvane-plot [--mode rect|param|polar] [--x MIN:MAX] [--y MIN:MAX] [--t START:STOP]\n"
     "                    [--size WxH] [--no-axes] [--grid] [--color N=RRGGBB]... [--back RRGGBB]\n"
-    "                    [--axis RRGGBB] --eq TEXT... -o FILE\n"
+    "                    [--axis RRGGBB] [--points] --eq TEXT... [-o FILE]\n"
     "Draws up to eight equations (one --eq each, in slot order; parametric: x1 y1 x2 y2 ...)\n"
-    "as the graph would show them and writes the picture as a 24-bit BMP file, or as a PNG\n"
-    "file when FILE ends in .png.\n";
+    "as the graph would show them and writes the picture (-o) as a 24-bit BMP file, or as a PNG\n"
+    "file when FILE ends in .png.\n"
+    "--points prints the key points of the rectangular curves in the view, one a line:\n"
+    "curve, kind, x, y, tab-separated. One of -o and --points is needed.\n";
 
 namespace {
 
@@ -111,6 +113,10 @@ std::optional<PlotRequest> ParsePlotArguments(const std::vector<std::string>& ar
       request.options.showGrid = true;
       continue;
     }
+    if (option == "--points") {
+      request.points = true;
+      continue;
+    }
     // Every other option takes the next argument as it is, even when it starts with '-'.
     if (i + 1 >= arguments.size()) return std::nullopt;
     const std::string& value = arguments[++i];
@@ -128,7 +134,7 @@ std::optional<PlotRequest> ParsePlotArguments(const std::vector<std::string>& ar
     else valid = false;
     if (!valid) return std::nullopt;
   }
-  if (equations == 0 || request.output.empty()) return std::nullopt;
+  if (equations == 0 || (request.output.empty() && !request.points)) return std::nullopt;
   return request;
 }
 

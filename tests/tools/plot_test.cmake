@@ -147,6 +147,41 @@ if(NOT param_status EQUAL 0 OR NOT pair_point STREQUAL "00FF00")
   fail("parametric: ${param_status} ${pair_point}")
 endif()
 
+# --- Key points: one tab-separated line each, shortest round-trip numbers, by curve, pairs last.
+execute_process(COMMAND "${PLOT}" --points --eq "sin(x)" --eq "cos(x)" WORKING_DIRECTORY "${WORK}"
+                RESULT_VARIABLE points_status OUTPUT_VARIABLE points ERROR_VARIABLE points_error)
+string(REPLACE "\t" "|" points "${points}")
+foreach(line "y1|root|0|0" "y1|root|3.141592653589793|0" "y1|root|-9.42477796076938|0"
+             "y1|y-intercept|0|0" "y2|y-intercept|0|1" "y2|root|1.5707963267948966|0")
+  string(FIND "${points}" "${line}\n" found)
+  if(found EQUAL -1)
+    fail("--points lacks '${line}': ${points}")
+  endif()
+endforeach()
+string(FIND "${points}" "y1&y2|intersection|" first_pair)
+string(FIND "${points}" "y2|" first_y2)
+string(REGEX MATCHALL "[^\n]+" point_lines "${points}")
+list(LENGTH point_lines point_count)
+# sin: 7 roots, 6 extrema, the intercept; cos: 6 roots, 7 extrema, the intercept; 6 meetings.
+if(NOT points_status EQUAL 0 OR NOT point_count EQUAL 34 OR first_pair LESS first_y2
+   OR NOT points_error STREQUAL "")
+  fail("--points: status ${points_status}, ${point_count} lines, stderr '${points_error}'")
+endif()
+execute_process(COMMAND "${PLOT}" --points --size 1920x400 --eq "10*sin(1000*x)" -o cut.bmp
+                WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE cut_status OUTPUT_VARIABLE cut
+                ERROR_VARIABLE cut_error)
+string(REGEX MATCHALL "[^\n]+" cut_lines "${cut}")
+list(LENGTH cut_lines cut_count)
+if(NOT cut_status EQUAL 0 OR NOT cut_count EQUAL 200 OR NOT cut_error MATCHES "^y1: [0-9]+ more key points past the limit of 200\n$"
+   OR NOT EXISTS "${WORK}/cut.bmp")
+  fail("cut list: status ${cut_status}, ${cut_count} lines, stderr '${cut_error}'")
+endif()
+execute_process(COMMAND "${PLOT}" --points --mode polar --eq "t" RESULT_VARIABLE polar_points_status
+                OUTPUT_VARIABLE polar_points ERROR_VARIABLE polar_points_error)
+if(NOT polar_points_status EQUAL 0 OR NOT polar_points STREQUAL "" OR NOT polar_points_error STREQUAL "")
+  fail("--points in polar mode: ${polar_points_status} '${polar_points}' '${polar_points_error}'")
+endif()
+
 # --- Refusals: status 2, the program's message, no file. Each entry: message|arguments, the
 # arguments separated by commas.
 set(refusals

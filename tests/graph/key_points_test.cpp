@@ -1,0 +1,284 @@
+// The key point finder against known answers, and its bound on hostile curves.
+#include "graph/key_points.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/builtins.h"
+#include "engine/expression.h"
+#include "recording_host.h"
+
+namespace corvane {
+namespace {
+
+using test::GraphFixture;
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct View {
+  double xMin = -10, xMax = 10, yMin = -10, yMax = 10;
+  int width = 400, height = 400;
+};
+
+class KeyPointsOf {
+ public:
+  explicit KeyPointsOf(const std::vector<std::string>& texts, View view = {})
+      : fixture_(view.width, view.height) {
+    for (std::size_t slot = 0; slot < texts.size(); ++slot) fixture_.graph.equationTexts[slot] = texts[slot];
+    EXPECT_TRUE(fixture_.graph.SetRange(view.xMin, view.xMax, view.yMin, view.yMax, false));
+    found = FindKeyPoints(fixture_.graph);
+  }
+
+  // The x values of one kind for one curve (or pair), in order.
+  std::vector<double> xs(KeyPointKind kind, int curve = 0, int other = -1) const {
+    std::vector<double> values;
+    for (const KeyPoint& p : found.points)
+      if (p.kind == kind && p.curve == curve && p.otherCurve == other) values.push_back(p.x);
+    return values;
+  }
+  std::vector<KeyPoint> of(int curve, int other = -1) const {
+    std::vector<KeyPoint> points;
+    for (const KeyPoint& p : found.points)
+      if (p.curve == curve && p.otherCurve == other) points.push_back(p);
+    return points;
+  }
+  const Graph& graph() const { return fixture_.graph; }
+
+  KeyPoints found;
+
+ private:
+  GraphFixture fixture_;
+};
+
+// Within n units in the last place of the expected double.
+testing::AssertionResult WithinUlps(double actual, double expected, int n) {
+  const double ulp = std::fabs(std::nextafter(expected, INFINITY) - expected);
+  if (std::fabs(actual - expected) <= n * ulp) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << actual << " is " << (actual - expected) / ulp << " ulps from "
+                                     << expected;
+}
+
+double Evaluate(const std::string& text, double x) {
+  EvalContext context;
+  registerBuiltins(context);
+  Expression expression(context);
+  context.setVariable("x", x);
+  return expression.compile(text) && expression.evaluate() ? expression.result() : NAN;
+}
+
+TEST(KeyPoints, SineHasItsSevenRootsAndItsExtremaOnMinusTenToTen) {
+  const KeyPointsOf sine({"sin(x)"});
+  const std::vector<double> roots = sine.xs(KeyPointKind::Root);
+  ASSERT_EQ(roots.size(), 7u);
+  for (int k = -3; k <= 3; ++k) {
+    if (k == 0) EXPECT_EQ(roots[3], 0);
+    else EXPECT_TRUE(WithinUlps(roots[k + 3], k * kPi, 4)) << "k = " << k;
+  }
+  const std::vector<double> maxima = sine.xs(KeyPointKind::Maximum);
+  const std::vector<double> minima = sine.xs(KeyPointKind::Minimum);
+  ASSERT_EQ(maxima.size(), 3u);
+  ASSERT_EQ(minima.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(maxima[i], -1.5 * kPi + 2 * kPi * i, 1e-7);
+    EXPECT_NEAR(minima[i], -2.5 * kPi + 2 * kPi * i, 1e-7);
+  }
+  for (const KeyPoint& p : sine.of(0)) {
+    if (p.kind == KeyPointKind::Maximum) EXPECT_NEAR(p.y, 1, 1e-14);
+    if (p.kind == KeyPointKind::Minimum) EXPECT_NEAR(p.y, -1, 1e-14);
+    if (p.kind == KeyPointKind::Root) EXPECT_EQ(p.y, 0);
+  }
+  EXPECT_EQ(sine.xs(KeyPointKind::YIntercept), std::vector<double>{0});
+  EXPECT_TRUE(sine.found.cuts.empty());
+}
+
+TEST(KeyPoints, CubicRootsAtZeroAndRootFiftyAndExtremaAtRootFiftyThirds) {
+  const KeyPointsOf cubic({"x^3/50-x"});
+  const std::vector<double> roots = cubic.xs(KeyPointKind::Root);
+  ASSERT_EQ(roots.size(), 3u);
+  EXPECT_TRUE(WithinUlps(roots[0], -std::sqrt(50.0), 4));
+  EXPECT_EQ(roots[1], 0);
+  EXPECT_TRUE(WithinUlps(roots[2], std::sqrt(50.0), 4));
+  const double turn = std::sqrt(50.0 / 3);
+  ASSERT_EQ(cubic.xs(KeyPointKind::Maximum).size(), 1u);
+  ASSERT_EQ(cubic.xs(KeyPointKind::Minimum).size(), 1u);
+  EXPECT_NEAR(cubic.xs(KeyPointKind::Maximum)[0], -turn, 1e-7);
+  EXPECT_NEAR(cubic.xs(KeyPointKind::Minimum)[0], turn, 1e-7);
+}
+
+// Neither a sign change across a pole nor one across a jump is a root or an extremum, whether or
+// not a column falls on the pole.
+TEST(KeyPoints, PolesAndJumpsAreNoRootsAndNoExtrema) {
+  for (const int width : {400, 401, 333}) {
+    const KeyPointsOf tangent({"tan(x)"}, {.width = width});
+    const std::vector<double> roots = tangent.xs(KeyPointKind::Root);
+    ASSERT_EQ(roots.size(), 7u) << width;
+    for (int k = -3; k <= 3; ++k) EXPECT_NEAR(roots[k + 3], k * kPi, 1e-14) << width;
+    EXPECT_TRUE(tangent.xs(KeyPointKind::Maximum).empty()) << width;
+    EXPECT_TRUE(tangent.xs(KeyPointKind::Minimum).empty()) << width;
+
+    const KeyPointsOf reciprocal({"1/x"}, {.width = width});
+    for (const KeyPoint& p : reciprocal.found.points) EXPECT_EQ(p.kind, KeyPointKind::YIntercept) << width;
+
+    const KeyPointsOf sawtooth({"x-floor(x)-0.5"}, {.width = width});
+    EXPECT_EQ(sawtooth.xs(KeyPointKind::Root).size(), 20u) << width;  // at k + 0.5 only
+    for (const double x : sawtooth.xs(KeyPointKind::Root)) EXPECT_NEAR(x - std::floor(x), 0.5, 1e-12);
+    EXPECT_TRUE(sawtooth.xs(KeyPointKind::Maximum).empty()) << width;
+    EXPECT_TRUE(sawtooth.xs(KeyPointKind::Minimum).empty()) << width;
+  }
+}
+
+// floor(x) is zero on [0, 1): one root where that interval begins, none at the jumps.
+TEST(KeyPoints, FloorHasOneRootWhereItsZeroIntervalBegins) {
+  for (const int width : {400, 401}) {
+    const KeyPointsOf steps({"floor(x)"}, {.width = width});
+    EXPECT_EQ(steps.xs(KeyPointKind::Root), std::vector<double>{0}) << width;
+    EXPECT_TRUE(steps.xs(KeyPointKind::Maximum).empty());
+    EXPECT_TRUE(steps.xs(KeyPointKind::Minimum).empty());
+  }
+  // A zero interval that begins left of the view has no beginning to show.
+  const KeyPointsOf shifted({"floor((x+20)/100)"});
+  EXPECT_TRUE(shifted.xs(KeyPointKind::Root).empty());
+}
+
+TEST(KeyPoints, SquareHasOneRootAndOneMinimumAtZero) {
+  for (const int width : {400, 401, 1000}) {
+    const KeyPointsOf square({"x^2"}, {.width = width});
+    const std::vector<double> roots = square.xs(KeyPointKind::Root);
+    const std::vector<double> minima = square.xs(KeyPointKind::Minimum);
+    ASSERT_EQ(roots.size(), 1u) << width;
+    ASSERT_EQ(minima.size(), 1u) << width;
+    EXPECT_NEAR(roots[0], 0, 1e-7) << width;
+    EXPECT_NEAR(minima[0], 0, 1e-7) << width;
+    EXPECT_TRUE(square.xs(KeyPointKind::Maximum).empty());
+  }
+}
+
+TEST(KeyPoints, SineAndCosineMeetAtAQuarterPiPlusMultiplesOfPi) {
+  const KeyPointsOf pair({"sin(x)", "cos(x)"});
+  const std::vector<double> meetings = pair.xs(KeyPointKind::Intersection, 0, 1);
+  ASSERT_EQ(meetings.size(), 6u);
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(WithinUlps(meetings[i], kPi / 4 + (i - 3) * kPi, 8)) << i;
+  for (const KeyPoint& p : pair.of(0, 1)) EXPECT_NEAR(p.y, std::sin(p.x), 1e-15);
+}
+
+// Identical curves coincide everywhere: no intersection rows at all, only each curve's own points.
+TEST(KeyPoints, IdenticalCurvesGiveNoIntersections) {
+  const KeyPointsOf twins({"sin(x)", "sin(x)"});
+  EXPECT_TRUE(twins.of(0, 1).empty());
+  EXPECT_EQ(twins.of(0).size(), twins.of(1).size());
+  EXPECT_EQ(twins.xs(KeyPointKind::Root, 1).size(), 7u);
+}
+
+// An intersection across a pole is none: tan(x) and 0 meet only at the multiples of pi.
+TEST(KeyPoints, IntersectionsAcrossAPoleAreNone) {
+  const KeyPointsOf pair({"tan(x)", "0"});
+  EXPECT_EQ(pair.xs(KeyPointKind::Intersection, 0, 1).size(), 7u);
+}
+
+TEST(KeyPoints, ListsByCurveThenPairsEachByX) {
+  const KeyPointsOf three({"", "x", "", "x^2-4", "1"});
+  int lastList = -1;
+  double lastX = -INFINITY;
+  for (const KeyPoint& p : three.found.points) {
+    const int list = p.otherCurve < 0 ? p.curve : 10 + p.curve * 8 + p.otherCurve;
+    ASSERT_GE(list, lastList);
+    if (list == lastList) EXPECT_GE(p.x, lastX);
+    lastList = list;
+    lastX = p.x;
+  }
+  EXPECT_EQ(KeyPointCurveName(1, -1), "y2");
+  EXPECT_EQ(KeyPointCurveName(1, 3), "y2&y4");
+  // x meets x^2-4 at (1 -+ sqrt(17)) / 2, and 1 at 1; x^2-4 meets 1 at -+sqrt(5).
+  const std::vector<double> lineParabola = three.xs(KeyPointKind::Intersection, 1, 3);
+  ASSERT_EQ(lineParabola.size(), 2u);
+  EXPECT_TRUE(WithinUlps(lineParabola[0], (1 - std::sqrt(17.0)) / 2, 4));
+  EXPECT_TRUE(WithinUlps(lineParabola[1], (1 + std::sqrt(17.0)) / 2, 4));
+  EXPECT_EQ(three.xs(KeyPointKind::Intersection, 1, 4), std::vector<double>{1});
+  EXPECT_EQ(three.xs(KeyPointKind::Intersection, 3, 4).size(), 2u);
+}
+
+TEST(KeyPoints, KindNames) {
+  EXPECT_STREQ(KeyPointKindName(KeyPointKind::Root), "root");
+  EXPECT_STREQ(KeyPointKindName(KeyPointKind::Minimum), "minimum");
+  EXPECT_STREQ(KeyPointKindName(KeyPointKind::Maximum), "maximum");
+  EXPECT_STREQ(KeyPointKindName(KeyPointKind::YIntercept), "y-intercept");
+  EXPECT_STREQ(KeyPointKindName(KeyPointKind::Intersection), "intersection");
+}
+
+TEST(KeyPoints, NoneInTheCurveModesAndNoneForAnEmptySet) {
+  GraphFixture f;
+  f.graph.equationTexts[0] = "t";
+  f.graph.options.graphMode = GraphMode::Polar;
+  EXPECT_TRUE(FindKeyPoints(f.graph).points.empty());
+  f.graph.options.graphMode = GraphMode::Parametric;
+  EXPECT_TRUE(FindKeyPoints(f.graph).points.empty());
+  const KeyPointsOf nothing({});
+  EXPECT_TRUE(nothing.found.points.empty());
+  EXPECT_EQ(nothing.found.evaluations, 0u);
+}
+
+struct HostileCase {
+  const char* name;
+  std::vector<std::string> texts;
+  View view;
+};
+
+// Whatever the curves do, the work stays within the bound, each list within the limit, and every
+// root reported is one: its value lies within a row of zero.
+TEST(KeyPoints, HostileCurvesStayWithinTheBoundAndReportOnlyTrueRoots) {
+  const HostileCase cases[] = {
+      {"fast sine", {"10*sin(1000*x)"}, {}},
+      {"fast sine wide", {"10*sin(1000*x)", "10*cos(999*x)"}, {.width = 1920, .height = 1080}},
+      {"sin(1/x) near 0", {"sin(1/x)"}, {.xMin = -0.1, .xMax = 0.1, .yMin = -1.5, .yMax = 1.5}},
+      {"NaN regions", {"sqrt(x)-1", "log(x)", "sqrt(-x)*sin(x)"}, {}},
+      {"tiny range", {"x", "x*1e300-0.5", "sin(x*1e300)"}, {.xMin = -1e-300, .xMax = 1e-300, .yMin = -1, .yMax = 1}},
+      {"huge range", {"x", "sin(x)", "x^2-1e600", "1e300"}, {.xMin = -1e300, .xMax = 1e300, .yMin = -1e300, .yMax = 1e300}},
+      {"eight fast curves",
+       {"10*sin(1000*x)", "10*sin(1001*x)", "tan(1000*x)", "floor(100*x)", "sin(1/x)", "1/sin(x*50)",
+        "mod(x*1000,1)-0.5", "x"},
+       {.width = 1000}},
+  };
+  for (const HostileCase& c : cases) {
+    const KeyPointsOf hostile(c.texts, c.view);
+    int curves = 0;
+    for (const std::string& text : c.texts) curves += text.empty() ? 0 : 1;
+    EXPECT_LE(hostile.found.evaluations, MaxKeyPointEvaluations(c.view.width, curves)) << c.name;
+    std::map<std::pair<int, int>, std::size_t> perList;
+    for (const KeyPoint& p : hostile.found.points) {
+      ++perList[{p.curve, p.otherCurve}];
+      const double rowHeight = hostile.graph().RowHeight();
+      if (p.kind == KeyPointKind::Root)
+        EXPECT_LE(std::fabs(Evaluate(c.texts[p.curve], p.x)), rowHeight) << c.name << " at " << p.x;
+      if (p.kind == KeyPointKind::Intersection)
+        EXPECT_LE(std::fabs(Evaluate(c.texts[p.curve], p.x) - Evaluate(c.texts[p.otherCurve], p.x)), rowHeight)
+            << c.name << " at " << p.x;
+      EXPECT_TRUE(p.x >= hostile.graph().xMin && p.x < hostile.graph().xMax) << c.name;
+    }
+    for (const auto& [list, count] : perList) EXPECT_LE(count, kMaxKeyPointsPerList) << c.name;
+  }
+}
+
+TEST(KeyPoints, AListPastTheLimitIsCutAndCountsTheRest) {
+  const KeyPointsOf fast({"10*sin(1000*x)"}, {.width = 1920});
+  ASSERT_EQ(fast.of(0).size(), kMaxKeyPointsPerList);
+  ASSERT_EQ(fast.found.cuts.size(), 1u);
+  EXPECT_EQ(fast.found.cuts[0].curve, 0);
+  EXPECT_EQ(fast.found.cuts[0].otherCurve, -1);
+  EXPECT_GT(fast.found.cuts[0].more, 1000u);
+  // The listed ones are the leftmost of the view.
+  EXPECT_LT(fast.of(0).back().x, 0);
+}
+
+TEST(KeyPoints, TheBoundGrowsWithColumnsAndPairs) {
+  EXPECT_EQ(MaxKeyPointEvaluations(400, 0), 0u);
+  EXPECT_LT(MaxKeyPointEvaluations(400, 1), MaxKeyPointEvaluations(800, 1));
+  EXPECT_LT(MaxKeyPointEvaluations(400, 2), MaxKeyPointEvaluations(400, 3));
+}
+
+}  // namespace
+}  // namespace corvane
