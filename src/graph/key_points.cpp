@@ -258,6 +258,8 @@ std::string KeyPointCurveName(int curve, int otherCurve) {
 KeyPoints FindKeyPoints(const Graph& graph) {
   KeyPoints found;
   if (graph.options.graphMode != GraphMode::Rectangular || !graph.canvas().hasPixels()) return found;
+  // A view wider than the doubles reach has columns without an x of their own.
+  if (!std::isfinite(graph.ColumnWidth())) return found;
   std::vector<std::unique_ptr<Curve>> curves;
   for (int slot = 0; slot < kEquationSlots; ++slot) {
     if (graph.equationTexts[slot].empty()) continue;
@@ -265,7 +267,11 @@ KeyPoints FindKeyPoints(const Graph& graph) {
     if (!curve->compile(graph.equationTexts[slot])) continue;
     const int columns = graph.canvas().width();
     curve->values.resize(columns);
-    for (int i = 0; i < columns; ++i) curve->values[i] = curve->at(graph.ColumnToX(i));
+    for (int i = 0; i < columns; ++i) {
+      // Far columns of a view near the doubles' limit overflow: they offer no candidate.
+      const double x = graph.ColumnToX(i);
+      curve->values[i] = std::isfinite(x) ? curve->at(x) : kNaN;
+    }
     curves.push_back(std::move(curve));
   }
   ListFinder finder(graph, found);
@@ -278,7 +284,8 @@ KeyPoints FindKeyPoints(const Graph& graph) {
 
 std::size_t MaxKeyPointEvaluations(int columns, int curves) {
   const std::size_t n = static_cast<std::size_t>(std::max(curves, 0));
-  const std::size_t perCurve = std::size_t(std::max(columns, 0)) + kMaxRefinedPerList * kEvaluationsPerRefinement;
+  const std::size_t perCurve =
+      std::size_t(std::max(columns, 0)) + kMaxRefinedPerList * kEvaluationsPerRefinement;
   const std::size_t perPair = kMaxRefinedPerList * kEvaluationsPerRefinement * 2;
   return n * perCurve + n * (n - (n > 0 ? 1 : 0)) / 2 * perPair;
 }

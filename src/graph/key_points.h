@@ -55,7 +55,7 @@ struct KeyPoints {
 std::string KeyPointCurveName(int curve, int otherCurve);
 
 // The key points of the graph's stored equations in its current view and canvas; nothing outside
-// the rectangular mode.
+// the rectangular mode, nor in a view whose width overflows.
 KeyPoints FindKeyPoints(const Graph& graph);
 
 // The most evaluations FindKeyPoints makes on a canvas of that many columns with that many curves.

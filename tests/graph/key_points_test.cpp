@@ -217,6 +217,8 @@ TEST(KeyPoints, NoneInTheCurveModesAndNoneForAnEmptySet) {
   EXPECT_TRUE(FindKeyPoints(f.graph).points.empty());
   f.graph.options.graphMode = GraphMode::Parametric;
   EXPECT_TRUE(FindKeyPoints(f.graph).points.empty());
+  const KeyPointsOf overflowing({"sin(x)"}, {.xMin = -1.5e308, .xMax = 1.5e308});
+  EXPECT_TRUE(overflowing.found.points.empty());
   const KeyPointsOf nothing({});
   EXPECT_TRUE(nothing.found.points.empty());
   EXPECT_EQ(nothing.found.evaluations, 0u);
@@ -238,6 +240,7 @@ TEST(KeyPoints, HostileCurvesStayWithinTheBoundAndReportOnlyTrueRoots) {
       {"NaN regions", {"sqrt(x)-1", "log(x)", "sqrt(-x)*sin(x)"}, {}},
       {"tiny range", {"x", "x*1e300-0.5", "sin(x*1e300)"}, {.xMin = -1e-300, .xMax = 1e-300, .yMin = -1, .yMax = 1}},
       {"huge range", {"x", "sin(x)", "x^2-1e600", "1e300"}, {.xMin = -1e300, .xMax = 1e300, .yMin = -1e300, .yMax = 1e300}},
+      {"columns that overflow", {"x-1e300", "sin(x)"}, {.xMin = -1e-300, .xMax = 1.7976931348623157e308}},
       {"eight fast curves",
        {"10*sin(1000*x)", "10*sin(1001*x)", "tan(1000*x)", "floor(100*x)", "sin(1/x)", "1/sin(x*50)",
         "mod(x*1000,1)-0.5", "x"},
