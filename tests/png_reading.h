@@ -51,7 +51,8 @@ inline std::optional<std::vector<Chunk>> ReadChunks(const std::vector<unsigned c
                 std::vector<unsigned char>(file.begin() + at + 8, file.begin() + at + 8 + length)};
     const uLong crc = crc32(crc32(0, Z_NULL, 0), file.data() + at + 4, 4 + length);
     if (BigEndian32(file, at + 8 + length) != crc) {
-      problem = "bad CRC in " + chunk.type;
+      problem = "bad CRC in ";
+      problem += chunk.type;
       return std::nullopt;
     }
     chunks.push_back(std::move(chunk));
@@ -79,7 +80,8 @@ inline std::optional<Picture> ReadPicture(const std::vector<unsigned char>& file
   std::vector<unsigned char> compressed;
   for (std::size_t i = 1; i + 1 < chunks->size(); ++i) {
     if ((*chunks)[i].type != "IDAT") {
-      problem = "a chunk " + (*chunks)[i].type;
+      problem = "a chunk ";
+      problem += (*chunks)[i].type;
       return std::nullopt;
     }
     compressed.insert(compressed.end(), (*chunks)[i].data.begin(), (*chunks)[i].data.end());
@@ -95,7 +97,8 @@ inline std::optional<Picture> ReadPicture(const std::vector<unsigned char>& file
   for (int y = 0; y < picture.height; ++y) {
     const unsigned char* row = raw.data() + y * rowSize;
     if (row[0] != 0) {
-      problem = "row " + std::to_string(y) + " is filtered";
+      problem = "a filtered row: ";
+      problem += std::to_string(y);
       return std::nullopt;
     }
     for (int x = 0; x < picture.width; ++x)

@@ -60,6 +60,8 @@ class Application final : public ProductInfo, public GraphHost {
 
   // Saves the canvas as a bitmap file named in the save dialog; a failed write is reported.
   void Export();
+  // Puts the canvas on the clipboard as a device-independent bitmap and as PNG bytes.
+  void CopyGraph();
   // Shows the Immediate window when it is hidden, hides it when it is visible.
   void ToggleImmediate();
   // The Help menu's modal boxes, owned by the frame.

@@ -28,6 +28,7 @@ void SwitchGraphMode(Application& app, GraphMode mode) {
 
 constexpr CommandRow kCommands[] = {
     {IDM_EXPORT, IDA_EXPORT, IDC_EXPORT, [](Application& app) { app.Export(); }},
+    {IDM_COPY_GRAPH, kNoId, kNoId, [](Application& app) { app.CopyGraph(); }},
     {IDM_EXIT, kNoId, kNoId, [](Application&) { PostQuitMessage(0); }},
     {IDM_OPTIONS, kNoId, IDC_OPTIONS, [](Application& app) { app.Options(); }},
     {IDM_ZOOM_IN, IDA_ZOOM_IN, IDC_ZOOM_IN, [](Application& app) { app.graphState.ZoomIn(); }},

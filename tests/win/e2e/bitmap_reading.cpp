@@ -43,4 +43,12 @@ Image PixelsOf24BitBitmap(const std::string& bytes) {
   return image;
 }
 
+Image PixelsOfPacked24BitBitmap(const std::string& bytes) {
+  constexpr std::size_t kFileHeader = 14;
+  if (Field32(bytes, 0) != 40) return {};  // only the plain info header, no colour masks
+  std::string file = "BM" + std::string(kFileHeader - 2, '\0') + bytes;
+  file[10] = kFileHeader + 40;  // the rows follow the two headers
+  return PixelsOf24BitBitmap(file);
+}
+
 }  // namespace corvane::e2e

@@ -17,4 +17,8 @@ std::uint32_t Field32(const std::string& bytes, std::size_t offset);
 // is not of that kind or too short for its rows.
 Image PixelsOf24BitBitmap(const std::string& bytes);
 
+// The same for a packed device-independent bitmap (the clipboard's CF_DIB): the info header and
+// the rows, without a file header.
+Image PixelsOfPacked24BitBitmap(const std::string& bytes);
+
 }  // namespace corvane::e2e
