@@ -9,6 +9,7 @@
 
 #include "app/win/dib_canvas.h"
 #include "app/win/layout_rules.h"
+#include "app/win/panel_focus.h"
 #include "app/win/product_info.h"
 #include "console/win/immediate_window.h"
 #include "graph/graph.h"
@@ -102,6 +103,7 @@ class Application final : public ProductInfo, public GraphHost {
   HWND vertScale = nullptr;
   HWND horzScale = nullptr;
   HWND statusBar = nullptr;  // the common-controls status bar along the frame's bottom
+  PanelFocus panelFocus;  // where the keyboard focus goes back to when the frame is active again
   ImmediateWindow immediate;  // the calculator console, hidden until toggled
   std::optional<GraphMargins> graphMargins;  // measured once by Start
   DibCanvas canvas;

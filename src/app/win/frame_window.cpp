@@ -20,10 +20,19 @@ LRESULT OnSize(HWND, WPARAM, LPARAM) {
 }
 
 // The panel stored its handle in the frame's user-data slot when it was created.
-LRESULT OnActivate(HWND frame, WPARAM wParam, LPARAM) {
+LRESULT OnActivate(HWND frame, WPARAM wParam, LPARAM lParam) {
+  Application& app = GetApplication();
   const bool becomesActive = LOWORD(wParam) != WA_INACTIVE;
-  GetApplication().activeDialog =
+  // The focus still lies where the user left it: a box or dialog takes it only after this.
+  if (!becomesActive) app.panelFocus.Remember(app.panel, GetFocus());
+  app.activeDialog =
       becomesActive ? reinterpret_cast<HWND>(GetWindowLongPtrA(frame, GWLP_USERDATA)) : nullptr;
+  // The default gives the frame the focus, which WM_SETFOCUS hands on to the panel.
+  return DefWindowProcA(frame, WM_ACTIVATE, wParam, lParam);
+}
+
+LRESULT OnSetFocus(HWND, WPARAM, LPARAM) {
+  if (HWND panel = GetApplication().panel) SetFocus(panel);
   return 0;
 }
 
@@ -41,7 +50,8 @@ LRESULT OnCommand(HWND, WPARAM wParam, LPARAM) {
 
 constexpr MessageRow kFrameRows[] = {
     {WM_CREATE, IgnoreMessage},      {WM_DESTROY, EndMessageLoop}, {WM_SIZE, OnSize},
-    {WM_ACTIVATE, OnActivate},       {WM_PAINT, OnPaint},          {WM_CLOSE, EndMessageLoop},
+    {WM_ACTIVATE, OnActivate},       {WM_SETFOCUS, OnSetFocus},
+    {WM_PAINT, OnPaint},             {WM_CLOSE, EndMessageLoop},
     {WM_NOTIFY, IgnoreMessage},      {WM_RBUTTONDOWN, IgnoreMessage},
     {WM_COMMAND, OnCommand},
 };

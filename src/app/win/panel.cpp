@@ -14,6 +14,12 @@ LRESULT OnInitDialog(HWND panel, WPARAM, LPARAM) {
   return TRUE;
 }
 
+// Back to the control that had the focus last instead of the dialog manager's choice.
+LRESULT OnSetFocus(HWND panel, WPARAM, LPARAM) {
+  GetApplication().panelFocus.Restore(panel);
+  return TRUE;
+}
+
 LRESULT OnCommand(HWND, WPARAM wParam, LPARAM) {
   RunPanelCommand(GetApplication(), LOWORD(wParam));
   return FALSE;
@@ -26,6 +32,7 @@ LRESULT OnKeyDown(HWND, WPARAM, LPARAM) {
 
 constexpr MessageRow kPanelRows[] = {
     {WM_INITDIALOG, OnInitDialog},
+    {WM_SETFOCUS, OnSetFocus},
     {WM_COMMAND, OnCommand},
     {WM_KEYDOWN, OnKeyDown},
 };

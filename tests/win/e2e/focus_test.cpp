@@ -1,0 +1,145 @@
+// The keyboard focus comes back to the panel field that had it, after every box and dialog the
+// frame owns and after the console is hidden: what is typed next lands there, and Enter plots.
+#include <windows.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "e2e/console_window.h"
+#include "e2e/options_dialog.h"
+#include "e2e/owned_dialog.h"
+#include "harness/case_name.h"
+#include "harness/core_view.h"
+#include "harness/ids.h"
+#include "harness/shared_run.h"
+#include "harness/steps.h"
+#include "harness/user_input.h"
+#include "harness/wait.h"
+
+namespace corvane::e2e {
+namespace {
+
+constexpr int kExportMenu = 40001, kAboutMenu = 40008, kHelpMenu = 40009;
+constexpr int kHelpText = 1069, kWebButton = 1034, kFileNameEdit = 1152;
+
+// Opens something that takes the focus away from the panel and closes it again, the way a user
+// would; the focused field is field.
+using Interruption = testing::AssertionResult (*)(const CorvaneApp& app, int field);
+
+testing::AssertionResult PressOkOnBox(const CorvaneApp& app, const char* caption,
+                                      const char* text) {
+  const auto box = app.waitForMessageBox(caption);
+  if (!box) return testing::AssertionFailure() << "no \"" << caption << "\" box";
+  if (box->text() != text) return testing::AssertionFailure() << "box says " << box->text();
+  if (!box->pressOk()) return testing::AssertionFailure() << "the box stays";
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult InvalidRange(const CorvaneApp& app, int) {
+  if (!app.setText(field::kXMin, "5") || !app.setText(field::kXMax, "1"))
+    return testing::AssertionFailure() << "cannot set the range";
+  PressKey(VK_RETURN);
+  const auto closed = PressOkOnBox(app, "Error", "Invalid range");
+  app.setText(field::kXMin, "-10");
+  app.setText(field::kXMax, "10");
+  return closed;
+}
+
+testing::AssertionResult ErrorInExpression(const CorvaneApp& app, int field) {
+  const int other = field == field::kEquations[0] ? field::kEquations[1] : field::kEquations[0];
+  if (!app.setText(other, "sin(")) return testing::AssertionFailure() << "cannot set the equation";
+  PressKey(VK_RETURN);
+  const auto closed =
+      PressOkOnBox(app, "Error in expression", "Unable to evaluate the expression sin(");
+  app.setText(other, "");
+  return closed;
+}
+
+testing::AssertionResult CloseOptions(const CorvaneApp& app, bool ok) {
+  app.menu(options::kMenuItem);
+  OptionsDialog dialog(app);
+  if (!dialog.found()) return testing::AssertionFailure() << "no Options dialog";
+  if (!(ok ? dialog.ok() : dialog.cancel())) return testing::AssertionFailure() << "it stays";
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult OptionsOk(const CorvaneApp& app, int) { return CloseOptions(app, true); }
+testing::AssertionResult OptionsCancel(const CorvaneApp& app, int) { return CloseOptions(app, false); }
+
+testing::AssertionResult CloseOwnedDialog(const CorvaneApp& app, int menuItem, int itsControl,
+                                          int button) {
+  app.menu(menuItem);
+  HWND dialog = WaitForOwnedDialog(app, itsControl);
+  if (!dialog) return testing::AssertionFailure() << "no dialog";
+  PressButton(dialog, button);
+  if (!WaitUntilClosed(dialog)) return testing::AssertionFailure() << "it stays";
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult Help(const CorvaneApp& app, int) {
+  return CloseOwnedDialog(app, kHelpMenu, kHelpText, IDOK);
+}
+testing::AssertionResult About(const CorvaneApp& app, int) {
+  return CloseOwnedDialog(app, kAboutMenu, kWebButton, IDOK);
+}
+testing::AssertionResult SaveDialogCancelled(const CorvaneApp& app, int) {
+  return CloseOwnedDialog(app, kExportMenu, kFileNameEdit, IDCANCEL);
+}
+
+testing::AssertionResult ConsoleShownAndHidden(const CorvaneApp& app, int) {
+  const ConsoleWindow console(app);
+  if (!console.failure().empty()) return testing::AssertionFailure() << console.failure();
+  PressKey('I', {VK_CONTROL});
+  if (!console.waitVisible(true)) return testing::AssertionFailure() << "the console stays hidden";
+  if (!console.pressCtrlWhileInFront('I') || !console.waitVisible(false))
+    return testing::AssertionFailure() << "the console stays shown";
+  return testing::AssertionSuccess();
+}
+
+struct FocusCase {
+  const char* name;
+  Interruption interrupt;
+  std::size_t slot;  // the equation field that has the focus before
+};
+
+void PrintTo(const FocusCase& c, std::ostream* out) { *out << c.name; }
+
+class FocusComesBack : public SharedRunWithParam<FocusCase> {};
+
+TEST_P(FocusComesBack, TypingLandsInTheFieldThatHadTheFocusAndEnterPlots) {
+  const FocusCase& c = GetParam();
+  const int field = field::kEquations[c.slot];
+  ASSERT_TRUE(PlotFromStartView(app()));
+  ASSERT_TRUE(app().clickControl(field));
+
+  ASSERT_TRUE(c.interrupt(app(), field));
+
+  // Nothing brings the frame to the front here: closing the box must.
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == app().frame(); }));
+  const auto lines = app().traceOf([&] {
+    ASSERT_TRUE(TypeText("x/2"));
+    PressKey(VK_RETURN);
+  });
+  EXPECT_TRUE(app().waitForText(field, "x/2")) << "the field shows \"" << app().text(field) << '"';
+  EXPECT_EQ(Count(lines, "Plot"), 1) << testing::PrintToString(lines);
+  EXPECT_EQ(app().focus(), app().control(field));
+  CoreView core(app().graphSize());
+  core.graph().equationTexts[c.slot] = "x/2";
+  EXPECT_TRUE(app().graphShows(core.render()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Focus, FocusComesBack,
+    testing::Values(FocusCase{"InvalidRange", InvalidRange, 2},
+                    FocusCase{"ErrorInExpression", ErrorInExpression, 0},
+                    FocusCase{"OptionsOk", OptionsOk, 5}, FocusCase{"OptionsCancel", OptionsCancel, 1},
+                    FocusCase{"Help", Help, 7}, FocusCase{"About", About, 3},
+                    FocusCase{"SaveDialogCancelled", SaveDialogCancelled, 4},
+                    FocusCase{"ConsoleHidden", ConsoleShownAndHidden, 6}),
+    ByName());
+
+}  // namespace
+}  // namespace corvane::e2e
