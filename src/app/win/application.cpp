@@ -30,11 +30,9 @@ void Application::RunMessageLoop() {
     const BOOL got = GetMessageA(&message, nullptr, 0, 0);
     if (got == 0) break;
     if (got == -1) continue;
-    // Accelerators first, whichever window is active; the key still reaches its own window.
-    if (TranslateAcceleratorA(frame, accelerators, &message)) {
-      DispatchMessageA(&message);
-      continue;
-    }
+    // Accelerators first, whichever window is active. A translated key goes no further: the
+    // system's menu-letter search would beep at Alt with "+" or "-".
+    if (TranslateAcceleratorA(frame, accelerators, &message)) continue;
     if (activeDialog && IsDialogMessageA(activeDialog, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageA(&message);

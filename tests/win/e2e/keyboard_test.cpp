@@ -8,7 +8,11 @@
 #include "harness/ids.h"
 #include "harness/shared_run.h"
 #include "harness/steps.h"
+#include "harness/paths.h"
+#include "harness/user_input.h"
 #include "harness/wait.h"
+#include "probes/menu_search_log.h"
+#include "probes/menu_search_watch.h"
 
 namespace corvane::e2e {
 namespace {
@@ -67,6 +71,29 @@ TEST_F(Keyboard, TabMovesToTheNextField) {
   ASSERT_TRUE(app().clickControl(field::kEquations[0]));
   ASSERT_TRUE(app().pressKey(VK_TAB));
   EXPECT_TRUE(WaitUntil([&] { return app().focus() == app().control(field::kEquations[1]); }));
+}
+
+// A translated accelerator key is not dispatched again, where the system's menu-letter search
+// would beep at Alt with "+" or "-". Alt+Q, which no accelerator takes, shows the probe sees the
+// searches there are.
+TEST_F(Keyboard, AltPlusAndMinusZoomWithoutAMenuLetterSearch) {
+  ASSERT_TRUE(PlotFromStartView(app()));
+  ASSERT_TRUE(app().clickControl(field::kEquations[0]));
+  MenuSearchWatch watch(BesideTestProgram(kMenuSearchProbeDll));
+  ASSERT_TRUE(watch.installed()) << watch.error();
+
+  const auto lines = app().traceOf([&] {
+    ASSERT_TRUE(TypeChar('+', {VK_MENU}));
+    ASSERT_TRUE(TypeChar('-', {VK_MENU}));
+    ASSERT_TRUE(TypeChar('q', {VK_MENU}));
+    PressKey('T', {VK_CONTROL});
+  });
+
+  EXPECT_EQ(Count(lines, "ZoomIn"), 1) << testing::PrintToString(lines);
+  EXPECT_EQ(Count(lines, "ZoomOut"), 1);
+  ASSERT_EQ(Count(lines, "Plot"), 1);
+  EXPECT_EQ(watch.keysOf(app().processId()), "q");
+  EXPECT_EQ(app().text(field::kEquations[0]), "") << "a key reached the field as text";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "probes/placement_log.h"
+#include "probes/shared_log.h"
 
 namespace {
 
@@ -21,19 +22,15 @@ bool IsWatched(HWND window, char (&windowClass)[16]) {
 }
 
 void Record(const char (&windowClass)[16], const WINDOWPOS& position) {
-  HANDLE mapping = OpenFileMappingA(FILE_MAP_WRITE, FALSE, corvane::e2e::kPlacementLogName);
-  if (!mapping) return;
-  if (auto* log = static_cast<PlacementLog*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, sizeof(PlacementLog)))) {
-    const LONG index = InterlockedIncrement(&log->count) - 1;
-    if (index < static_cast<LONG>(std::size(log->requests))) {
-      auto& request = log->requests[index];
+  corvane::e2e::WriteSharedLog<PlacementLog>(corvane::e2e::kPlacementLogName, [&](PlacementLog& log) {
+    const LONG index = InterlockedIncrement(&log.count) - 1;
+    if (index < static_cast<LONG>(std::size(log.requests))) {
+      auto& request = log.requests[index];
       request.processId = GetCurrentProcessId();
       std::memcpy(request.windowClass, windowClass, sizeof request.windowClass);
       request.position = position;
     }
-    UnmapViewOfFile(log);
-  }
-  CloseHandle(mapping);
+  });
 }
 
 }  // namespace
