@@ -29,7 +29,7 @@ constexpr std::array<double, 12> kBounds{-10, 10, 0, 1e-300, -1e-300, 5e-324, 1e
 
 const std::array<const char*, 20> kEquations{
     "sin(x)", "tan(x)", "1/x", "floor(x)", "x^2", "x^3/50-x", "10*sin(1000*x)", "sin(1/x)",
-    "sqrt(x)-1", "log(x)", "0", "x", "cos(x)", "mod(x,1)-0.5", "1/sin(x*50)", "x*1e300",
+    "sqrt(x)-1", "log(x)", "0", "x", "cos(x)", "mod(x,1)-0.5", "1/sin(x*50)", "x*10^300",
     "exp(x)-2", "abs(x)-1", "0/0", "y=x*x-2"};
 
 double ConsumeBound(FuzzedDataProvider& input) {

@@ -1,0 +1,74 @@
+#pragma once
+// The trace cursor: a point on one plotted curve that the arrow keys move, with its readout and
+// the cross and guides drawn over a copy of the canvas (never into the canvas itself).
+//
+// Rectangular: the cursor stands on a pixel column's x (Left/Right one column, ten with Shift,
+// Home/End the view's ends). Parametric and polar: it steps through t over the piece ends the
+// plotter drew. Up/Down choose the previous/next plotted curve, wrapping round. After a zoom or a
+// drag the cursor keeps its curve and its x (t); an x that left the view moves to the nearest end.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "graph/canvas.h"
+
+namespace corvane {
+
+class Graph;
+
+enum class TraceStep { Left, Right, FarLeft, FarRight, Home, End, PreviousCurve, NextCurve };
+
+constexpr int kTraceFarStep = 10;
+constexpr int kTraceCrossArm = 4;  // the cross reaches this many pixels from its centre
+
+struct TracePoint {
+  double t = 0, r = 0;  // the parameter and, in the polar mode, the radius
+  double x = 0, y = 0;
+};
+
+// The curves the replot draws: slots with a text (rectangular, polar) or pairs with an x text
+// (parametric), in order.
+std::vector<int> PlottedCurves(const Graph& graph);
+
+// The parameters of the piece ends the plotter draws for a curve, in tracing order.
+std::vector<double> CurvePieceEnds(const Graph& graph, int curve);
+
+class TraceCursor {
+ public:
+  bool active() const { return active_; }
+  int curve() const { return curve_; }
+  // x in the rectangular mode, t in the others.
+  double position() const { return position_; }
+
+  // On the first plotted curve, in the middle of the view (the middle piece end); false and
+  // inactive when nothing is plotted.
+  bool Start(const Graph& graph);
+  // At a column (rectangular) on the curve whose value there lies nearest the row, or at the
+  // piece end nearest the pixel (curve modes).
+  bool StartAt(const Graph& graph, int column, int row);
+  // On a curve at a position (a key point's x).
+  bool StartOn(const Graph& graph, int curve, double position);
+  void Stop() { active_ = false; }
+
+  void Move(const Graph& graph, TraceStep step);
+  // After every replot: the curve's pieces may have changed, the curve may be gone (then the next
+  // one is taken, or the cursor stops), the x may have left the view.
+  void Follow(const Graph& graph);
+
+  TracePoint Point(const Graph& graph) const;
+  // "y3:  x = ...   y = ...", "x2,y2:  t = ...   x = ...   y = ...", "r1:  t = ...   r = ...   x = ...   y = ...".
+  std::string Readout(const Graph& graph) const;
+  // The cross in the curve's colour with dotted guides to both axes, clipped to picture.
+  void Draw(const Graph& graph, Canvas& picture) const;
+
+ private:
+  void takeCurve(const Graph& graph, int curve);
+  std::size_t nearestStop() const;
+
+  bool active_ = false;
+  int curve_ = 0;
+  double position_ = 0;
+  std::vector<double> stops_;  // the curve modes' piece ends
+};
+
+}  // namespace corvane
