@@ -26,6 +26,8 @@ class GraphHost {
   virtual void repaintScales() = 0;
   virtual void captureMouse() = 0;                          // for the graph control
   virtual void releaseMouseIfCaptured() = 0;
+  // After every Replot: what follows the picture (the trace cursor, the key points) catches up.
+  virtual void replotted() {}
 };
 
 // A host that ignores everything: for headless rendering.
@@ -68,7 +70,9 @@ class Graph {
   double ColumnWidth() const { return (xMax - xMin) / canvas_.width(); }
   double RowHeight() const { return (yMax - yMin) / canvas_.height(); }
 
+  // Redraws the canvas, then tells the host.
   void Replot();
+  void DrawPicture();
   void DrawGrid();
   void PlotRectangular(const std::string& text, Pixel color);
   void PlotParametric(const std::string& xText, const std::string& yText, Pixel color);

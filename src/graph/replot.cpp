@@ -20,6 +20,11 @@ void Graph::DrawGrid() {
 
 void Graph::Replot() {
   host_.trace("Replot");
+  DrawPicture();
+  host_.replotted();
+}
+
+void Graph::DrawPicture() {
   if (!canvas_.hasPixels()) return;
   canvas_.fill(options.backColor);
   if (options.showGrid) DrawGrid();

@@ -248,14 +248,33 @@ std::string TraceCursor::Readout(const Graph& graph) const {
   if (!active_) return "";
   const TracePoint p = Point(graph);
   const std::string number = std::to_string(curve_ + 1);
-  const std::string xy = "x = " + SignificantText(p.x) + "   y = " + SignificantText(p.y);
+  std::string text;
+  auto value = [&text](const char* name, double v) {
+    text += name;
+    text += " = ";
+    text += SignificantText(v);
+  };
   switch (graph.options.graphMode) {
-    case GraphMode::Rectangular: return "y" + number + ":  " + xy;
-    case GraphMode::Parametric: return "x" + number + ",y" + number + ":  t = " + SignificantText(p.t) + "   " + xy;
+    case GraphMode::Rectangular:
+      text = "y" + number + ":  ";
+      break;
+    case GraphMode::Parametric:
+      text = "x" + number + ",y" + number + ":  ";
+      value("t", p.t);
+      text += "   ";
+      break;
     case GraphMode::Polar:
-      return "r" + number + ":  t = " + SignificantText(p.t) + "   r = " + SignificantText(p.r) + "   " + xy;
+      text = "r" + number + ":  ";
+      value("t", p.t);
+      text += "   ";
+      value("r", p.r);
+      text += "   ";
+      break;
   }
-  return "";
+  value("x", p.x);
+  text += "   ";
+  value("y", p.y);
+  return text;
 }
 
 void TraceCursor::Draw(const Graph& graph, Canvas& picture) const {

@@ -88,9 +88,13 @@ TEST(KeyPoints, SineHasItsSevenRootsAndItsExtremaOnMinusTenToTen) {
     EXPECT_NEAR(minima[i], -2.5 * kPi + 2 * kPi * i, 1e-7);
   }
   for (const KeyPoint& p : sine.of(0)) {
-    if (p.kind == KeyPointKind::Maximum) EXPECT_NEAR(p.y, 1, 1e-14);
-    if (p.kind == KeyPointKind::Minimum) EXPECT_NEAR(p.y, -1, 1e-14);
-    if (p.kind == KeyPointKind::Root) EXPECT_EQ(p.y, 0);
+    if (p.kind == KeyPointKind::Maximum) {
+      EXPECT_NEAR(p.y, 1, 1e-14);
+    } else if (p.kind == KeyPointKind::Minimum) {
+      EXPECT_NEAR(p.y, -1, 1e-14);
+    } else if (p.kind == KeyPointKind::Root) {
+      EXPECT_EQ(p.y, 0);
+    }
   }
   EXPECT_EQ(sine.xs(KeyPointKind::YIntercept), std::vector<double>{0});
   EXPECT_TRUE(sine.found.cuts.empty());
@@ -187,7 +191,9 @@ TEST(KeyPoints, ListsByCurveThenPairsEachByX) {
   for (const KeyPoint& p : three.found.points) {
     const int list = p.otherCurve < 0 ? p.curve : 10 + p.curve * 8 + p.otherCurve;
     ASSERT_GE(list, lastList);
-    if (list == lastList) EXPECT_GE(p.x, lastX);
+    if (list == lastList) {
+      EXPECT_GE(p.x, lastX);
+    }
     lastList = list;
     lastX = p.x;
   }
@@ -255,11 +261,12 @@ TEST(KeyPoints, HostileCurvesStayWithinTheBoundAndReportOnlyTrueRoots) {
     for (const KeyPoint& p : hostile.found.points) {
       ++perList[{p.curve, p.otherCurve}];
       const double rowHeight = hostile.graph().RowHeight();
-      if (p.kind == KeyPointKind::Root)
+      if (p.kind == KeyPointKind::Root) {
         EXPECT_LE(std::fabs(Evaluate(c.texts[p.curve], p.x)), rowHeight) << c.name << " at " << p.x;
-      if (p.kind == KeyPointKind::Intersection)
+      } else if (p.kind == KeyPointKind::Intersection) {
         EXPECT_LE(std::fabs(Evaluate(c.texts[p.curve], p.x) - Evaluate(c.texts[p.otherCurve], p.x)), rowHeight)
             << c.name << " at " << p.x;
+      }
       EXPECT_TRUE(p.x >= hostile.graph().xMin && p.x < hostile.graph().xMax) << c.name;
     }
     for (const auto& [list, count] : perList) EXPECT_LE(count, kMaxKeyPointsPerList) << c.name;

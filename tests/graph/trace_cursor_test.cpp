@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "canvas_pixels.h"
+#include "graph/click_watch.h"
 #include "recording_host.h"
 
 namespace corvane {
@@ -214,6 +215,20 @@ TEST(TraceCursor, AnUndefinedPointDrawsADottedColumnAndFarPointsStayCheap) {
   const auto guide = test::PixelsOf(picture, f.graph.options.graphColors[1]);
   EXPECT_FALSE(guide.empty());
   for (const auto& [x, y] : guide) EXPECT_EQ(x, 0) << x << "," << y;
+}
+
+TEST(ClickWatch, AClickIsAReleaseAtThePressedPixelWithNoMoveAway) {
+  ClickWatch watch;
+  EXPECT_FALSE(watch.release(5, 5)) << "a release without a press";
+  watch.press(10, 20);
+  watch.move(10, 20);  // a move message to the same pixel is no movement
+  EXPECT_TRUE(watch.release(10, 20));
+  watch.press(10, 20);
+  EXPECT_FALSE(watch.release(11, 20));
+  watch.press(10, 20);
+  watch.move(30, 40);
+  EXPECT_FALSE(watch.release(10, 20)) << "a drag there and back still panned";
+  EXPECT_FALSE(watch.release(10, 20)) << "the press has ended";
 }
 
 }  // namespace

@@ -39,8 +39,6 @@ void Application::RunMessageLoop() {
   }
 }
 
-void Application::ShowGraph() { canvas.blit(0, 0, 0, 0, 0, 0, nullptr); }
-
 void Application::trace(const char* line) { WriteTraceLine(line); }
 
 void Application::setFieldNumber(int fieldId, double value) {

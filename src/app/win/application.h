@@ -12,7 +12,9 @@
 #include "app/win/panel_focus.h"
 #include "app/win/product_info.h"
 #include "console/win/immediate_window.h"
+#include "graph/click_watch.h"
 #include "graph/graph.h"
+#include "graph/trace_cursor.h"
 
 namespace corvane {
 
@@ -51,7 +53,16 @@ class Application final : public ProductInfo, public GraphHost {
   // Fits the panel to the frame and the graph and bars to the panel, then replots.
   void SizeChanged();
 
+  // Copies the canvas to the graph control, with the trace cursor over it when trace is on.
   void ShowGraph();
+
+  // Trace mode (Graph menu, F3, a click on the graph, a key point).
+  void ToggleTrace();
+  void StartTraceAt(int x, int y);
+  void StartTraceOn(int curve, double x);
+  // Ends it; the control that had the focus before gets it back.
+  void StopTrace();
+  void MoveTrace(TraceStep step);
 
   // The status bar's parts.
   enum class StatusPart { Coordinates = 0, Readout = 1 };
@@ -95,6 +106,7 @@ class Application final : public ProductInfo, public GraphHost {
   void repaintScales() override { RepaintScales(); }
   void captureMouse() override;
   void releaseMouseIfCaptured() override;
+  void replotted() override;
 
   HWND activeDialog = nullptr;  // the dialog whose keyboard handling the message loop applies
   HWND frame = nullptr;
@@ -112,11 +124,18 @@ class Application final : public ProductInfo, public GraphHost {
   GraphOptions defaultOptions;  // as ApplyDefaults set them, for the Options dialog's "Defaults"
   bool showImmediate = false;  // show the Immediate window when start-up ends
   Graph graphState{canvas.surface(), *this};
+  TraceCursor traceCursor;
+  ClickWatch graphClick;  // a press and release at one pixel starts the trace
 
  private:
+  HWND focusBeforeTrace = nullptr;
+  DibCanvas shownPicture;  // the canvas with the trace cursor drawn over it
   bool CreateFrame();
   bool CreatePanel();
   bool CreateStatusBar();
+  void TraceStarted();
+  // The Trace menu mark, the readout and the picture.
+  void ShowTrace();
   // Fits the status bar to the frame and sets its parts; returns its height.
   int LayOutStatusBar();
   bool FindPanelControls();

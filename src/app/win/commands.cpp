@@ -40,6 +40,7 @@ constexpr CommandRow kCommands[] = {
     {IDM_RECTANGULAR, kNoId, kNoId, [](Application& app) { SwitchGraphMode(app, GraphMode::Rectangular); }},
     {IDM_PARAMETRIC, kNoId, kNoId, [](Application& app) { SwitchGraphMode(app, GraphMode::Parametric); }},
     {IDM_POLAR, kNoId, kNoId, [](Application& app) { SwitchGraphMode(app, GraphMode::Polar); }},
+    {IDM_TRACE, kNoId, kNoId, [](Application& app) { app.ToggleTrace(); }},
     {IDM_GRID, kNoId, kNoId, [](Application& app) { app.ToggleGrid(); }},
 };
 

@@ -1,4 +1,5 @@
-// The graph control: shows the canvas and turns left-button drags into pans.
+// The graph control: shows the canvas, turns left-button drags into pans and clicks into the
+// trace, and moves the trace cursor by the keys.
 #include <cstdint>
 
 #include "app/win/application.h"
@@ -27,6 +28,7 @@ void WatchForLeave(HWND window) {
 
 LRESULT OnMouseMove(HWND window, WPARAM, LPARAM lParam) {
   Application& app = GetApplication();
+  app.graphClick.move(MouseX(lParam), MouseY(lParam));
   app.graphState.Drag(MouseX(lParam), MouseY(lParam));
   app.ShowPointerCoordinates(MouseX(lParam), MouseY(lParam));
   WatchForLeave(window);
@@ -39,12 +41,54 @@ LRESULT OnMouseLeave(HWND, WPARAM, LPARAM) {
 }
 
 LRESULT OnLeftButtonDown(HWND, WPARAM, LPARAM lParam) {
-  GetApplication().graphState.BeginDrag(MouseX(lParam), MouseY(lParam));
+  Application& app = GetApplication();
+  app.graphClick.press(MouseX(lParam), MouseY(lParam));
+  app.graphState.BeginDrag(MouseX(lParam), MouseY(lParam));
   return 0;
 }
 
+// The release ends the drag (and redraws) as always; a click also starts the trace there.
 LRESULT OnLeftButtonUp(HWND, WPARAM, LPARAM lParam) {
-  GetApplication().graphState.EndDrag(MouseX(lParam), MouseY(lParam));
+  Application& app = GetApplication();
+  const bool click = app.graphClick.release(MouseX(lParam), MouseY(lParam));
+  app.graphState.EndDrag(MouseX(lParam), MouseY(lParam));
+  if (click) app.StartTraceAt(MouseX(lParam), MouseY(lParam));
+  return 0;
+}
+
+// In trace the graph takes the arrow keys and Esc from the dialog keyboard handling.
+LRESULT OnGetDlgCode(HWND, WPARAM, LPARAM lParam) {
+  if (!GetApplication().traceCursor.active()) return 0;
+  const MSG* message = reinterpret_cast<const MSG*>(lParam);
+  const bool escape = message && message->message == WM_KEYDOWN && message->wParam == VK_ESCAPE;
+  return DLGC_WANTARROWS | (escape ? DLGC_WANTMESSAGE : 0);
+}
+
+struct TraceKey {
+  WPARAM key;
+  TraceStep plain;
+  TraceStep shifted;
+};
+
+constexpr TraceKey kTraceKeys[] = {
+    {VK_LEFT, TraceStep::Left, TraceStep::FarLeft},
+    {VK_RIGHT, TraceStep::Right, TraceStep::FarRight},
+    {VK_UP, TraceStep::PreviousCurve, TraceStep::PreviousCurve},
+    {VK_DOWN, TraceStep::NextCurve, TraceStep::NextCurve},
+    {VK_HOME, TraceStep::Home, TraceStep::Home},
+    {VK_END, TraceStep::End, TraceStep::End},
+};
+
+LRESULT OnKeyDown(HWND, WPARAM wParam, LPARAM) {
+  Application& app = GetApplication();
+  if (!app.traceCursor.active()) return 0;
+  if (wParam == VK_ESCAPE) {
+    app.StopTrace();
+    return 0;
+  }
+  const bool shift = GetKeyState(VK_SHIFT) < 0;
+  for (const TraceKey& key : kTraceKeys)
+    if (key.key == wParam) app.MoveTrace(shift ? key.shifted : key.plain);
   return 0;
 }
 
@@ -61,6 +105,8 @@ constexpr MessageRow kGraphRows[] = {
     {WM_MOUSELEAVE, OnMouseLeave},
     {WM_LBUTTONDOWN, OnLeftButtonDown},
     {WM_LBUTTONUP, OnLeftButtonUp},
+    {WM_GETDLGCODE, OnGetDlgCode},
+    {WM_KEYDOWN, OnKeyDown},
     {WM_CAPTURECHANGED, OnCaptureChanged},
     {WM_CREATE, IgnoreMessage},
     {WM_DESTROY, IgnoreMessage},

@@ -21,6 +21,7 @@ bool Application::Start() {
   if (!CreateStatusBar()) return false;
   if (!FindPanelControls()) return false;
   canvas.attach(graph);
+  shownPicture.attach(graph);
   if (!MeasureGraphMargins()) return false;
   if (!immediate.Create()) return false;
   LoadPrefs();
