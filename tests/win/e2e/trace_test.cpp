@@ -11,6 +11,7 @@
 #include "e2e/export_steps.h"
 #include "e2e/scratch_folder.h"
 #include "graph/trace_cursor.h"
+#include "harness/clipboard.h"
 #include "harness/core_view.h"
 #include "harness/ids.h"
 #include "harness/shared_run.h"
@@ -148,6 +149,20 @@ TEST_F(Trace, TheExportedFileNeverHoldsTheCursor) {
   ASSERT_TRUE(bytes);
   EXPECT_TRUE(SameImage(PixelsOf24BitBitmap(*bytes), core_->render()));
   EXPECT_TRUE(ShowsCursor()) << "the trace goes on after the export";
+  app().menu(menu::kTrace);
+  EXPECT_TRUE(app().waitForStatusText(kReadout, ""));
+}
+
+TEST_F(Trace, TheCopiedPictureNeverHoldsTheCursor) {
+  ASSERT_TRUE(ClearClipboard());
+  app().menu(menu::kTrace);
+  ASSERT_TRUE(cursor_.Start(core_->graph()));
+  ASSERT_TRUE(ShowsCursor());
+  app().menu(menu::kCopyGraph);
+  ASSERT_TRUE(WaitUntil([] { return ClipboardHas(CF_DIB); })) << "no CF_DIB on the clipboard";
+  const auto dib = ClipboardBytes(CF_DIB);
+  ASSERT_TRUE(dib);
+  EXPECT_TRUE(SameImage(PixelsOfPacked24BitBitmap(*dib), core_->render()));
   app().menu(menu::kTrace);
   EXPECT_TRUE(app().waitForStatusText(kReadout, ""));
 }
