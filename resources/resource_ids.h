@@ -66,6 +66,7 @@
 #define IDM_RECTANGULAR 40017
 #define IDM_PARAMETRIC 40018
 #define IDM_POLAR 40019
+#define IDM_RESET_VIEW 40020  // also the command of its accelerator
 #define IDM_TRACE 40021
 #define IDM_GRID 40022
 

@@ -7,6 +7,7 @@
 
 #include "graph/canvas.h"
 #include "graph/graph_options.h"
+#include "graph/wheel_notches.h"
 
 namespace corvane {
 
@@ -56,6 +57,7 @@ class Graph {
   std::array<std::string, kEquationSlots> equationTexts;
   bool dragging = false;
   std::int32_t dragX = 0, dragY = 0;
+  WheelNotches wheelNotches;  // parts of a notch the mouse wheel has turned so far
 
   // Accepts only xMax > xMin and yMax > yMin (so NaN is refused); writes the four fields.
   bool SetRange(double newXMin, double newXMax, double newYMin, double newYMax, bool redraw);
@@ -81,6 +83,14 @@ class Graph {
   bool Zoom(double factor);
   void ZoomIn();
   void ZoomOut();
+  // Scales both ranges by factor about the point that the canvas pixel (column, row) stands for,
+  // so that this point stays at that pixel.
+  bool ZoomAround(std::int32_t column, std::int32_t row, double factor, bool redraw);
+  // The mouse wheel turned by delta over the canvas pixel (column, row): each whole notch forward
+  // zooms in by zoomFactor about that pixel, each backward out; one redraw for all of them.
+  void WheelZoom(std::int32_t column, std::int32_t row, std::int32_t delta);
+  // x and y back to -10..10 (t too in the curve modes), with one redraw.
+  void ResetView();
   void BeginDrag(std::int32_t x, std::int32_t y);
   void Drag(std::int32_t x, std::int32_t y);
   void EndDrag(std::int32_t x, std::int32_t y);

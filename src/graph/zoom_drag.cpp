@@ -1,5 +1,7 @@
 #include "graph/graph.h"
 
+#include <cstdlib>
+
 namespace corvane {
 
 bool Graph::Zoom(double factor) {
@@ -21,6 +23,34 @@ void Graph::ZoomIn() {
 void Graph::ZoomOut() {
   host_.trace("ZoomOut");
   Zoom(zoomFactor);
+}
+
+bool Graph::ZoomAround(std::int32_t column, std::int32_t row, double factor, bool redraw) {
+  // The pixel's point as ColumnToX and RowToY give it, with the fraction taken first so that a
+  // wide view does not overflow on the way.
+  const double x = xMin + (xMax - xMin) * (double(column) / canvas_.width());
+  const double y = yMin + (yMax - yMin) * ((double(canvas_.height()) - row) / canvas_.height());
+  return SetRange(x - (x - xMin) * factor, x + (xMax - x) * factor, y - (y - yMin) * factor,
+                  y + (yMax - y) * factor, redraw);
+}
+
+void Graph::WheelZoom(std::int32_t column, std::int32_t row, std::int32_t delta) {
+  host_.trace("WheelZoom");
+  const std::int32_t notches = wheelNotches.add(delta);
+  const double factor = notches > 0 ? 1 / zoomFactor : zoomFactor;
+  bool zoomed = false;
+  // A refused step (a collapsed or overflowed range) ends the turn, as for the zoom buttons.
+  for (std::int32_t step = 0; step < std::abs(notches); ++step) {
+    if (!ZoomAround(column, row, factor, false)) break;
+    zoomed = true;
+  }
+  if (zoomed) Redraw();
+}
+
+void Graph::ResetView() {
+  host_.trace("ResetView");
+  if (options.graphMode != GraphMode::Rectangular) SetStep(-10, 10, false);
+  SetRange(-10, 10, -10, 10, true);
 }
 
 void Graph::BeginDrag(std::int32_t x, std::int32_t y) {

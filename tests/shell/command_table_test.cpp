@@ -38,6 +38,16 @@ TEST(CommandTable, ZoomOutThroughEveryRoute) {
   }
 }
 
+TEST(CommandTable, ResetViewFromTheMenuAndItsAcceleratorAtTheFrameOnly) {
+  Application app;
+  RunFrameCommand(app, IDM_ZOOM_IN);
+  RunPanelCommand(app, IDM_RESET_VIEW);
+  EXPECT_DOUBLE_EQ(app.graphState.xMin, kZoomedIn);
+  RunFrameCommand(app, IDM_RESET_VIEW);
+  EXPECT_EQ(app.graphState.xMin, -10);
+  EXPECT_EQ(app.graphState.yMax, 10);
+}
+
 TEST(CommandTable, EachSourceRunsOnlyItsOwnIds) {
   Application app;
   RunFrameCommand(app, IDC_ZOOM_IN);   // a button id reaching the frame

@@ -33,6 +33,7 @@ constexpr CommandRow kCommands[] = {
     {IDM_OPTIONS, kNoId, IDC_OPTIONS, [](Application& app) { app.Options(); }},
     {IDM_ZOOM_IN, IDA_ZOOM_IN, IDC_ZOOM_IN, [](Application& app) { app.graphState.ZoomIn(); }},
     {IDM_ZOOM_OUT, IDA_ZOOM_OUT, IDC_ZOOM_OUT, [](Application& app) { app.graphState.ZoomOut(); }},
+    {IDM_RESET_VIEW, IDM_RESET_VIEW, kNoId, [](Application& app) { app.graphState.ResetView(); }},
     {IDM_IMMEDIATE, IDA_IMMEDIATE, kNoId, [](Application& app) { app.ToggleImmediate(); }},
     {IDM_ABOUT, kNoId, kNoId, [](Application& app) { app.About(); }},
     {IDM_HELP, kNoId, kNoId, [](Application& app) { app.Help(); }},

@@ -42,6 +42,11 @@ LRESULT OnPaint(HWND frame, WPARAM, LPARAM) {
   return 0;
 }
 
+LRESULT OnMouseWheel(HWND, WPARAM wParam, LPARAM lParam) {
+  WheelOverGraph(wParam, lParam);
+  return 0;
+}
+
 // The notification half (1 for accelerators) is not looked at.
 LRESULT OnCommand(HWND, WPARAM wParam, LPARAM) {
   RunFrameCommand(GetApplication(), LOWORD(wParam));
@@ -54,6 +59,7 @@ constexpr MessageRow kFrameRows[] = {
     {WM_PAINT, OnPaint},             {WM_CLOSE, EndMessageLoop},
     {WM_NOTIFY, IgnoreMessage},      {WM_RBUTTONDOWN, IgnoreMessage},
     {WM_COMMAND, OnCommand},
+    {WM_MOUSEWHEEL, OnMouseWheel},
 };
 
 }  // namespace

@@ -122,6 +122,13 @@ HWND CorvaneApp::focus() const {
                                                                             : nullptr;
 }
 
+bool CorvaneApp::turnWheelOverGraph(POINT at, int delta) const {
+  if (!BringToFront(frame_)) return false;
+  const RECT graph = ClientOnScreen(control(control::kGraph));
+  TurnWheelAt({graph.left + at.x, graph.top + at.y}, delta);
+  return true;
+}
+
 void CorvaneApp::dragInGraph(POINT from, POINT to) const {
   HWND graph = control(control::kGraph);
   ParkCursor();

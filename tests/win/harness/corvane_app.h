@@ -66,6 +66,8 @@ class CorvaneApp {
   // Clicks into a control, which takes the keyboard focus.
   bool clickControl(int id) const;
   HWND focus() const;
+  // Turns the mouse wheel with the cursor over the graph control's client pixel at.
+  bool turnWheelOverGraph(POINT at, int delta) const;
   // A left-button drag inside the graph control, in its client pixels, delivered as the three
   // mouse messages; the real cursor is parked away so that it cannot add moves of its own.
   void dragInGraph(POINT from, POINT to) const;

@@ -91,6 +91,13 @@ void ClickAt(POINT screen) {
   Send({MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)});
 }
 
+void TurnWheelAt(POINT screen, int delta) {
+  SetCursorPos(screen.x, screen.y);
+  INPUT wheel = MouseInput(MOUSEEVENTF_WHEEL);
+  wheel.mi.mouseData = static_cast<DWORD>(delta);
+  Send({wheel});
+}
+
 void ParkCursor() {
   SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
 }

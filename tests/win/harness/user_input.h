@@ -17,6 +17,8 @@ bool TypeChar(char c, std::initializer_list<WORD> modifiers = {});
 bool TypeText(std::string_view text);
 
 void ClickAt(POINT screen);
+// Puts the cursor on screen and turns the wheel by delta (WHEEL_DELTA a notch, forward positive).
+void TurnWheelAt(POINT screen, int delta);
 // Moves the cursor to the screen's bottom-right corner, away from every window under test.
 void ParkCursor();
 
