@@ -3,6 +3,7 @@
 // variables assigned on one line stay for every later line.
 #include <string_view>
 
+#include "console/history.h"
 #include "console/result_text.h"
 #include "engine/eval_context.h"
 #include "engine/expression.h"
@@ -18,6 +19,10 @@ class ConsoleSession {
   // The line cut to its first kLineTextLimit characters; a blank line becomes the empty text and
   // is not evaluated, any other is compiled and evaluated.
   LineOutcome enterLine(std::string_view line);
+  // The console's Enter: room for the entry is made before the line is evaluated, so that a line
+  // that cannot be stored is dropped (bad_alloc) before it can change a variable; then the line
+  // is evaluated and added as the newest entry.
+  void enterInto(History& history, std::string_view line);
 
   EvalContext& context() { return context_; }
 

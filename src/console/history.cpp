@@ -11,19 +11,25 @@ constexpr std::size_t kMaxBlockText = std::numeric_limits<std::uint32_t>::max() 
 
 }  // namespace
 
-void History::add(const LineOutcome& outcome) {
-  if (outcome.text.size() > kMaxBlockText) throw std::bad_alloc();  // never a console line
+void History::reserveNext(std::size_t textSize) {
+  if (textSize > kMaxBlockText) throw std::bad_alloc();  // never a console line
   const bool full = !blocks_.empty() && (blocks_.back()->ends.size() == kBlockEntries ||
-                                         blocks_.back()->texts.size() + outcome.text.size() > kMaxBlockText);
+                                         blocks_.back()->texts.size() + textSize > kMaxBlockText);
   if (blocks_.empty() || full) {
     auto block = std::make_unique<Block>();
-    // Reserved whole, so that adding to them below cannot throw once the text is in.
+    // Reserved whole, so that adding to them cannot throw.
     block->ends.reserve(kBlockEntries);
     block->values.reserve(kBlockEntries);
     blocks_.push_back(std::move(block));
     // The block before is complete: its text buffer gives back what it grew beyond its texts.
     if (blocks_.size() > 1) blocks_[blocks_.size() - 2]->texts.shrink_to_fit();
   }
+  std::string& texts = blocks_.back()->texts;
+  texts.reserve(texts.size() + textSize);
+}
+
+void History::add(const LineOutcome& outcome) {
+  reserveNext(outcome.text.size());
   Block& block = *blocks_.back();
   block.texts += outcome.text;
   const auto end = static_cast<std::uint32_t>(block.texts.size());

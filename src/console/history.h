@@ -16,6 +16,9 @@ namespace corvane {
 
 class History {
  public:
+  // Makes room for one more entry with a text of textSize characters, so that adding it next
+  // cannot fail. On bad_alloc the entries are as they were.
+  void reserveNext(std::size_t textSize);
   // Adds outcome as the newest entry. On bad_alloc nothing is added.
   void add(const LineOutcome& outcome);
 

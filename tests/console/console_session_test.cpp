@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "console/history.h"
+#include "failing_allocation.h"
 #include "text/field_rules.h"
 
 namespace corvane {
@@ -103,6 +105,47 @@ TEST(ConsoleSession, AssignmentsReachTheContext) {
   ASSERT_TRUE(session.context().getVariable("q", q));
   EXPECT_EQ(q, 4);
   EXPECT_NE(session.context().findFunction("arctan2"), nullptr);
+}
+
+// Whichever allocation of Enter fails, the line is either stored with its effect or dropped with
+// none: room for the entry is made before the line can change a variable.
+TEST(ConsoleSession, ALineThatCannotBeStoredChangesNoVariable) {
+  for (long failing = 0;; ++failing) {
+    SCOPED_TRACE(failing);
+    ConsoleSession session;
+    History history;
+    session.enterInto(history, "total=2");
+    bool dropped = false;
+    bool happened = false;
+    {
+      const test::FailingAllocation failure(failing);
+      try {
+        session.enterInto(history, "total = total + 1000000000000");
+      } catch (const std::bad_alloc&) {
+        dropped = true;
+      }
+      happened = failure.happened();
+    }
+    EXPECT_EQ(dropped, happened);
+    EXPECT_EQ(history.size(), dropped ? 1u : 2u);
+    EXPECT_EQ(ResultText(session.enterLine("total")),
+              dropped ? "  2.000000" : "  1000000000002.000000");
+    if (!happened) break;  // every allocation of the line has had its turn
+  }
+}
+
+TEST(ConsoleSession, EnterAddsTheLineAsTheNewestEntry) {
+  ConsoleSession session;
+  History history;
+  for (const char* line : {"a=2", "   ", "a*3", "nothing"}) session.enterInto(history, line);
+  ASSERT_EQ(history.size(), 4u);
+  const std::vector<std::string> rows = {"a=2", "  2.000000", "", "", "a*3", "  6.000000",
+                                         "nothing", " Error"};
+  for (std::size_t position = 0; position < history.size(); ++position) {
+    EXPECT_EQ(history.text(position), rows[2 * position]);
+    EXPECT_EQ(ResultText(history.text(position), history.ok(position), history.value(position)),
+              rows[2 * position + 1]);
+  }
 }
 
 }  // namespace

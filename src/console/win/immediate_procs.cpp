@@ -1,4 +1,7 @@
 // The Immediate window's frame and the dialog inside it, which holds the input line.
+#include <windows.h>
+#include <commctrl.h>
+
 #include "app/win/application.h"
 #include "app/win/message_table.h"
 #include "app/win/paint_scope.h"
@@ -61,10 +64,12 @@ LRESULT OnInitDialog(HWND dialog, WPARAM, LPARAM) {
   return TRUE;
 }
 
+// Enter comes as the default button's command, Esc as IDCANCEL from the dialog keys.
 LRESULT OnCommand(HWND, WPARAM wParam, LPARAM) {
-  if (LOWORD(wParam) == IDC_IMMEDIATE_ENTER) {
-    if (ImmediateWindow* console = CurrentImmediateWindow()) console->EnterLine();
-  }
+  ImmediateWindow* console = CurrentImmediateWindow();
+  if (!console) return FALSE;
+  if (LOWORD(wParam) == IDC_IMMEDIATE_ENTER) console->EnterLine();
+  if (LOWORD(wParam) == IDCANCEL) console->ClearInput();
   return FALSE;
 }
 
@@ -74,6 +79,17 @@ constexpr MessageRow kDialogRows[] = {
 };
 
 }  // namespace
+
+// The input edit's own keys come first: Up and Down recall, anything else is the edit's.
+LRESULT CALLBACK InputEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
+                               UINT_PTR subclassId, DWORD_PTR) {
+  if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN)) {
+    if (ImmediateWindow* console = CurrentImmediateWindow()) console->Recall(wParam == VK_UP);
+    return 0;
+  }
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(edit, InputEditProc, subclassId);
+  return DefSubclassProc(edit, message, wParam, lParam);
+}
 
 LRESULT CALLBACK ImmediateWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!CurrentImmediateWindow()) return DefWindowProcA(window, message, wParam, lParam);

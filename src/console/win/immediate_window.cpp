@@ -1,7 +1,12 @@
 #include "console/win/immediate_window.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <new>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/win/application.h"
@@ -54,6 +59,7 @@ bool ImmediateWindow::Create() {
   inputEdit = GetDlgItem(dialog, IDC_IMMEDIATE_INPUT);
   enterButton = GetDlgItem(dialog, IDC_IMMEDIATE_ENTER);
   if (!historyControl || !inputEdit || !enterButton) return false;
+  if (!SetWindowSubclass(inputEdit, InputEditProc, 0, 0)) return false;
   RECT edit;
   GetWindowRect(inputEdit, &edit);
   rowHeight = Height(edit);
@@ -96,12 +102,26 @@ void ImmediateWindow::SetMenuCheck(bool checked) const {
 
 void ImmediateWindow::EnterLine() {
   try {
-    history_.add(session_.enterLine(GetFieldText(dialog, IDC_IMMEDIATE_INPUT)));
+    session_.enterInto(history_, GetFieldText(dialog, IDC_IMMEDIATE_INPUT));
   } catch (const std::bad_alloc&) {
     return;  // out of memory: the line is dropped and the input keeps its text
   }
   SetWindowTextA(inputEdit, "");
+  recall_.restart();
   PaintHistory();
+}
+
+void ImmediateWindow::Recall(bool older) {
+  const std::optional<std::string_view> line = older ? recall_.older(history_) : recall_.newer(history_);
+  if (!line) return;
+  SetWindowTextA(inputEdit, std::string(*line).c_str());
+  const auto end = static_cast<WPARAM>(line->size());
+  SendMessageA(inputEdit, EM_SETSEL, end, static_cast<LPARAM>(end));  // the caret after the line
+}
+
+void ImmediateWindow::ClearInput() {
+  SetWindowTextA(inputEdit, "");
+  recall_.restart();
 }
 
 }  // namespace corvane

@@ -4,6 +4,7 @@
 
 #include "console/console_session.h"
 #include "console/history.h"
+#include "console/line_recall.h"
 
 namespace corvane {
 
@@ -22,6 +23,10 @@ class ImmediateWindow {
   void Hide();
   bool IsVisible() const;
   void EnterLine();
+  // Up (older) and Down in the input line: the lines entered before, newest first.
+  void Recall(bool older);
+  // Esc: an empty input, and the next Up starts from the newest line again.
+  void ClearInput();
   void PaintHistory();
 
   HWND frameWindow = nullptr;
@@ -36,6 +41,7 @@ class ImmediateWindow {
 
   ConsoleSession session_;  // variables live as long as the console
   History history_;
+  LineRecall recall_;
 };
 
 // The console constructed last and not yet destroyed; null when there is none.
@@ -43,6 +49,8 @@ ImmediateWindow* CurrentImmediateWindow();
 
 LRESULT CALLBACK ImmediateWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK ImmediateDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK InputEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
+                               UINT_PTR subclassId, DWORD_PTR);
 LRESULT CALLBACK HistoryViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace corvane
