@@ -69,6 +69,7 @@
 #define IDM_RESET_VIEW 40020  // also the command of its accelerator
 #define IDM_TRACE 40021
 #define IDM_GRID 40022
+#define IDM_KEY_POINTS 40023
 
 // Accelerator commands
 #define IDA_EXPORT 40011

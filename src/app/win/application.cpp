@@ -51,6 +51,11 @@ void Application::releaseMouseIfCaptured() {
   if (graph && GetCapture() == graph) ReleaseCapture();
 }
 
+void Application::replotted() {
+  FollowTrace();
+  keyPoints.Refresh(graphState);
+}
+
 Application& GetApplication() { return static_cast<Application&>(*CurrentProduct()); }
 
 HINSTANCE GetInstanceHandle() { return CurrentProduct()->instance; }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/win/dib_canvas.h"
+#include "app/win/key_points_window.h"
 #include "app/win/layout_rules.h"
 #include "app/win/panel_focus.h"
 #include "app/win/product_info.h"
@@ -63,6 +64,9 @@ class Application final : public ProductInfo, public GraphHost {
   // Ends it; the control that had the focus before gets it back.
   void StopTrace();
   void MoveTrace(TraceStep step);
+
+  // Shows the Key Points window beside the frame when it is hidden, hides it when it shows.
+  void ToggleKeyPoints();
 
   // The status bar's parts.
   enum class StatusPart { Coordinates = 0, Readout = 1 };
@@ -125,6 +129,7 @@ class Application final : public ProductInfo, public GraphHost {
   bool showImmediate = false;  // show the Immediate window when start-up ends
   Graph graphState{canvas.surface(), *this};
   TraceCursor traceCursor;
+  KeyPointsWindow keyPoints;  // hidden until toggled
   ClickWatch graphClick;  // a press and release at one pixel starts the trace
 
  private:
@@ -136,6 +141,8 @@ class Application final : public ProductInfo, public GraphHost {
   void TraceStarted();
   // The Trace menu mark, the readout and the picture.
   void ShowTrace();
+  // After a replot: the cursor keeps its curve and x, or stops when no curve is left.
+  void FollowTrace();
   // Fits the status bar to the frame and sets its parts; returns its height.
   int LayOutStatusBar();
   bool FindPanelControls();

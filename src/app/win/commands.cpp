@@ -43,6 +43,7 @@ constexpr CommandRow kCommands[] = {
     {IDM_POLAR, kNoId, kNoId, [](Application& app) { SwitchGraphMode(app, GraphMode::Polar); }},
     {IDM_TRACE, kNoId, kNoId, [](Application& app) { app.ToggleTrace(); }},
     {IDM_GRID, kNoId, kNoId, [](Application& app) { app.ToggleGrid(); }},
+    {IDM_KEY_POINTS, kNoId, kNoId, [](Application& app) { app.ToggleKeyPoints(); }},
 };
 
 }  // namespace

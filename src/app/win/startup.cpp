@@ -24,6 +24,7 @@ bool Application::Start() {
   shownPicture.attach(graph);
   if (!MeasureGraphMargins()) return false;
   if (!immediate.Create()) return false;
+  if (!keyPoints.Create(instance, frame)) return false;
   LoadPrefs();
   graphState.SetRange(-10, 10, -10, 10, false);
   graphState.SetStep(-10, 10, false);

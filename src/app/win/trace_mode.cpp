@@ -50,7 +50,7 @@ void Application::ShowTrace() {
   ShowGraph();
 }
 
-void Application::replotted() {
+void Application::FollowTrace() {
   if (!traceCursor.active()) return;
   traceCursor.Follow(graphState);
   if (!traceCursor.active()) return StopTrace();

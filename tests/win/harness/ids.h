@@ -37,7 +37,7 @@ inline constexpr int kCopyGraph = 40024;  // also its accelerator's command
 inline constexpr int kExit = 40002, kZoomIn = 40004, kZoomOut = 40005, kPlot = 40010;
 inline constexpr int kRectangular = 40017, kParametric = 40018, kPolar = 40019;
 inline constexpr int kResetView = 40020;  // also its accelerator's command
-inline constexpr int kTrace = 40021, kGrid = 40022;
+inline constexpr int kTrace = 40021, kGrid = 40022, kKeyPoints = 40023;
 }  // namespace menu
 
 namespace accelerator {

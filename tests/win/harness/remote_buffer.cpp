@@ -45,4 +45,56 @@ std::string StatusBarText(HWND bar, int part) {
   return buffer.text();
 }
 
+namespace {
+
+constexpr int kCellCapacity = 512;
+
+std::string CellText(HWND list, const RemoteBuffer& buffer, int row, int column) {
+  LVITEMA item{};
+  item.iSubItem = column;
+  item.cchTextMax = kCellCapacity;
+  item.pszText = static_cast<char*>(buffer.at(sizeof item));
+  const char nothing = '\0';
+  if (!buffer.write(&item, sizeof item) || !buffer.write(&nothing, 1, sizeof item)) return "";
+  SendMessageA(list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(buffer.at()));
+  return buffer.text(sizeof item);
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> ListViewRows(HWND list, int columns) {
+  const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+  const RemoteBuffer buffer(list, sizeof(LVITEMA) + kCellCapacity + 1);
+  std::vector<std::vector<std::string>> rows;
+  for (int row = 0; row < count; ++row) {
+    std::vector<std::string> cells;
+    for (int column = 0; column < columns; ++column) cells.push_back(CellText(list, buffer, row, column));
+    rows.push_back(std::move(cells));
+  }
+  return rows;
+}
+
+RECT ListViewRowRect(HWND list, int row) {
+  RECT rect{LVIR_BOUNDS, 0, 0, 0};
+  const RemoteBuffer buffer(list, sizeof rect);
+  if (!buffer.write(&rect, sizeof rect)) return {};
+  SendMessageA(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(buffer.at()));
+  buffer.read(&rect, sizeof rect);
+  return rect;
+}
+
+bool SelectListViewRows(HWND list, const std::vector<int>& rows) {
+  const RemoteBuffer buffer(list, sizeof(LVITEMA));
+  LVITEMA item{};
+  item.stateMask = LVIS_SELECTED;
+  item.state = 0;
+  bool taken = buffer.write(&item, sizeof item) &&
+               SendMessageA(list, LVM_SETITEMSTATE, -1, reinterpret_cast<LPARAM>(buffer.at()));
+  item.state = LVIS_SELECTED;
+  for (const int row : rows)
+    taken = buffer.write(&item, sizeof item) &&
+            SendMessageA(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(buffer.at())) && taken;
+  return taken;
+}
+
 }  // namespace corvane::e2e

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace corvane::e2e {
 
@@ -32,5 +33,12 @@ class RemoteBuffer {
 
 // The text of one part of a status bar (SB_GETTEXT).
 std::string StatusBarText(HWND bar, int part);
+
+// A report list view: the texts of its rows' first columns, row by row.
+std::vector<std::vector<std::string>> ListViewRows(HWND list, int columns);
+// One row's rectangle in the list view's client coordinates (LVM_GETITEMRECT, the whole row).
+RECT ListViewRowRect(HWND list, int row);
+// Selects exactly the rows given (LVM_SETITEMSTATE); true when the list took every change.
+bool SelectListViewRows(HWND list, const std::vector<int>& rows);
 
 }  // namespace corvane::e2e

@@ -1,0 +1,188 @@
+#include "app/win/key_points_window.h"
+
+#include <commctrl.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/win/application.h"
+#include "app/win/layout_rules.h"
+#include "app/win/message_table.h"
+#include "app/win/window_class.h"
+#include "graph/key_points.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char* kClassName = "KeyPoints";
+constexpr const char* kTitle = "Key Points";
+constexpr int kListId = 1;
+constexpr int kColumnWidths[] = {70, 90, 110, 110};
+
+KeyPointsWindow& Window() { return GetApplication().keyPoints; }
+
+void StartTraceAtRow(int row) {
+  if (const KeyPoint* point = Window().PointOfRow(row)) GetApplication().StartTraceOn(point->curve, point->x);
+}
+
+// The keys go to the list whenever the window has them.
+LRESULT OnSetFocus(HWND, WPARAM, LPARAM) {
+  SetFocus(Window().list);
+  return 0;
+}
+
+LRESULT OnSize(HWND, WPARAM, LPARAM) {
+  Window().FitList();
+  return 0;
+}
+
+// The close box hides the window, as the menu item does.
+LRESULT OnClose(HWND, WPARAM, LPARAM) {
+  GetApplication().ToggleKeyPoints();
+  return 0;
+}
+
+LRESULT OnListNotify(const NMHDR& header, LPARAM lParam) {
+  switch (header.code) {
+    case LVN_GETDISPINFOA: {
+      auto& info = *reinterpret_cast<NMLVDISPINFOA*>(lParam);
+      if (info.item.mask & LVIF_TEXT) {
+        const std::string& text = Window().Cell(info.item.iItem, info.item.iSubItem);
+        lstrcpynA(info.item.pszText, text.c_str(), info.item.cchTextMax);
+      }
+      return 0;
+    }
+    case NM_DBLCLK:
+      StartTraceAtRow(reinterpret_cast<NMITEMACTIVATE*>(lParam)->iItem);
+      return 0;
+    case NM_RETURN:
+      StartTraceAtRow(static_cast<int>(SendMessageA(header.hwndFrom, LVM_GETNEXTITEM, -1, LVNI_FOCUSED)));
+      return 0;
+    case LVN_KEYDOWN: {
+      const auto& key = *reinterpret_cast<NMLVKEYDOWN*>(lParam);
+      if (key.wVKey == 'C' && GetKeyState(VK_CONTROL) < 0) Window().CopySelectedRows();
+      return 0;
+    }
+  }
+  return 0;
+}
+
+LRESULT OnNotify(HWND, WPARAM, LPARAM lParam) {
+  const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+  return header.hwndFrom == Window().list ? OnListNotify(header, lParam) : 0;
+}
+
+constexpr MessageRow kRows[] = {
+    {WM_SIZE, OnSize},
+    {WM_SETFOCUS, OnSetFocus},
+    {WM_CLOSE, OnClose},
+    {WM_NOTIFY, OnNotify},
+    {WM_CREATE, IgnoreMessage},
+    {WM_DESTROY, IgnoreMessage},
+};
+
+RECT WorkArea() {
+  RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+  return area;
+}
+
+void AddColumns(HWND list) {
+  for (int column = 0; column < 4; ++column) {
+    LVCOLUMNA info{};
+    info.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+    info.pszText = const_cast<char*>(kKeyPointColumns[column]);
+    info.cx = kColumnWidths[column];
+    info.iSubItem = column;
+    SendMessageA(list, LVM_INSERTCOLUMNA, column, reinterpret_cast<LPARAM>(&info));
+  }
+}
+
+bool PutTextOnClipboard(HWND owner, const std::string& text) {
+  if (!OpenClipboard(owner)) return false;
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  bool placed = false;
+  if (void* bytes = memory ? GlobalLock(memory) : nullptr) {
+    std::memcpy(bytes, text.c_str(), text.size() + 1);
+    GlobalUnlock(memory);
+    placed = SetClipboardData(CF_TEXT, memory) != nullptr;
+  }
+  if (!placed && memory) GlobalFree(memory);
+  CloseClipboard();
+  return placed;
+}
+
+}  // namespace
+
+bool KeyPointsWindow::Create(HINSTANCE instance, HWND owner) {
+  if (!RegisterWindowClass(instance, {kClassName, KeyPointsWindowProc, nullptr,
+                                      reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)}))
+    return false;
+  window = CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, kTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                           CW_USEDEFAULT, CW_USEDEFAULT, 400, 400, owner, nullptr, instance, nullptr);
+  if (!window) return false;
+  list = CreateWindowExA(0, WC_LISTVIEWA, "",
+                         WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS,
+                         0, 0, 0, 0, window, reinterpret_cast<HMENU>(kListId), instance, nullptr);
+  if (!list) return false;
+  SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+  AddColumns(list);
+  FitList();
+  return true;
+}
+
+bool KeyPointsWindow::IsVisible() const { return window && IsWindowVisible(window); }
+
+void KeyPointsWindow::Show(const Graph& graph) {
+  RECT owner{};
+  GetWindowRect(GetWindow(window, GW_OWNER), &owner);
+  RECT current{};
+  GetWindowRect(window, &current);
+  const RECT area = WorkArea();
+  const Placement where = BesidePlacement({owner.left, owner.top, owner.right, owner.bottom},
+                                          {area.left, area.top, area.right, area.bottom},
+                                          current.right - current.left);
+  SetWindowPos(window, nullptr, where.left, where.top, where.width, where.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  ShowWindow(window, SW_SHOWNA);
+  Refresh(graph);
+}
+
+void KeyPointsWindow::Hide() { ShowWindow(window, SW_HIDE); }
+
+void KeyPointsWindow::Refresh(const Graph& graph) {
+  if (!IsVisible()) return;
+  rows_ = KeyPointRows(graph, FindKeyPoints(graph));
+  SendMessageA(list, LVM_SETITEMCOUNT, rows_.size(), 0);
+  InvalidateRect(list, nullptr, FALSE);
+}
+
+void KeyPointsWindow::FitList() const {
+  RECT client{};
+  GetClientRect(window, &client);
+  SetWindowPos(list, nullptr, 0, 0, client.right, client.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+const KeyPoint* KeyPointsWindow::PointOfRow(int row) const {
+  if (row < 0 || static_cast<std::size_t>(row) >= rows_.size() || !rows_[row].point) return nullptr;
+  return &*rows_[row].point;
+}
+
+const std::string& KeyPointsWindow::Cell(int row, int column) const {
+  static const std::string kNothing;
+  if (row < 0 || static_cast<std::size_t>(row) >= rows_.size() || column < 0 || column >= 4) return kNothing;
+  return rows_[row].cells[column];
+}
+
+void KeyPointsWindow::CopySelectedRows() const {
+  std::vector<int> chosen;
+  for (int row = -1; (row = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, row, LVNI_SELECTED))) >= 0;)
+    chosen.push_back(row);
+  PutTextOnClipboard(window, KeyPointsCopyText(rows_, chosen));
+}
+
+LRESULT CALLBACK KeyPointsWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return CallMessageTable(kRows, window, message, wParam, lParam);
+}
+
+}  // namespace corvane
