@@ -10,6 +10,13 @@ std::int32_t ClampWindowEdge(std::int32_t edge, std::optional<std::int32_t> work
   return edge;
 }
 
+ScreenPoint RestoredWindowPosition(std::int32_t x, std::int32_t y,
+                                   const std::optional<ScreenRect>& workArea) {
+  if (!workArea) return {ClampWindowEdge(x, std::nullopt), ClampWindowEdge(y, std::nullopt)};
+  return {workArea->left + ClampWindowEdge(x, workArea->width()),
+          workArea->top + ClampWindowEdge(y, workArea->height())};
+}
+
 std::int32_t ClampWindowExtent(std::int32_t extent) {
   return extent < kMinimumWindowExtent ? kMinimumWindowExtent : extent;
 }

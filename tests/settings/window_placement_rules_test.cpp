@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace corvane {
 namespace {
@@ -38,6 +39,55 @@ TEST(ClampWindowEdge, KeepsTheWindowReachable) {
     EXPECT_EQ(ClampWindowEdge(c.edge, c.farEdge), c.expected)
         << "edge " << c.edge << " far edge " << (c.farEdge ? *c.farEdge : -1);
   }
+}
+
+// Work areas that start at the screen's origin and those beside a taskbar on the left, at the
+// top, or both.
+const ScreenRect kWorkAreas[] = {{0, 0, 1280, 1024}, {100, 0, 1280, 1024}, {0, 40, 1280, 1024},
+                                 {64, 30, 1280, 1000}};
+
+// The system reports a normal rectangle relative to the work area.
+ScreenPoint AsTheSystemReports(ScreenPoint onScreen, const ScreenRect& area) {
+  return {onScreen.x - area.left, onScreen.y - area.top};
+}
+
+TEST(RestoredWindowPosition, ARunThatDoesNotMoveAWindowStoresWhatItRead) {
+  const ScreenPoint stored[] = {{0, 0}, {40, 50}, {300, 700}, {1000, 900}};
+  for (const ScreenRect& area : kWorkAreas) {
+    for (const ScreenPoint& at : stored) {
+      const ScreenPoint onScreen = RestoredWindowPosition(at.x, at.y, area);
+      EXPECT_EQ(onScreen, (ScreenPoint{area.left + at.x, area.top + at.y}));
+      EXPECT_EQ(AsTheSystemReports(onScreen, area), at)
+          << "work area from " << area.left << "," << area.top << ": " << at.x << "," << at.y;
+    }
+  }
+}
+
+TEST(RestoredWindowPosition, ClampsWithinTheWorkAreaWhereverItStarts) {
+  for (const ScreenRect& area : kWorkAreas) {
+    SCOPED_TRACE(std::to_string(area.left) + "," + std::to_string(area.top));
+    const struct {
+      ScreenPoint stored;
+      ScreenPoint relative;  // where it comes back, relative to the work area
+    } cases[] = {
+        {{-8, 50}, {0, 50}},
+        {{40, -300}, {40, 0}},
+        {{area.width() - 20, area.height() - 20}, {area.width() - 20, area.height() - 20}},
+        {{area.width() - 19, 50}, {0, 50}},
+        {{40, area.height() - 19}, {40, 0}},
+        {{std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+      const ScreenPoint onScreen = RestoredWindowPosition(c.stored.x, c.stored.y, area);
+      EXPECT_EQ(AsTheSystemReports(onScreen, area), c.relative)
+          << "stored " << c.stored.x << "," << c.stored.y;
+    }
+  }
+}
+
+TEST(RestoredWindowPosition, WithoutAWorkAreaOnlyNegativeEdgesAreClamped) {
+  EXPECT_EQ(RestoredWindowPosition(-8, 5000, std::nullopt), (ScreenPoint{0, 5000}));
+  EXPECT_EQ(RestoredWindowPosition(40, -1, std::nullopt), (ScreenPoint{40, 0}));
 }
 
 TEST(ClampWindowExtent, RaisesSmallSizesToTheMinimum) {

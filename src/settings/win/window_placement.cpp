@@ -1,4 +1,5 @@
-// A window's normal rectangle kept in the preferences and brought back on screen.
+// A window's normal rectangle kept in the preferences and brought back on screen. The system
+// reports it relative to the work area; it is stored so, and converted for the move.
 #include "settings/win/registry_key.h"
 
 #include <optional>
@@ -17,10 +18,10 @@ std::optional<RECT> NormalRectangle(HWND window) {
   return placement.rcNormalPosition;
 }
 
-std::optional<RECT> WorkArea() {
+std::optional<ScreenRect> WorkArea() {
   RECT area{};
   if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0)) return std::nullopt;
-  return area;
+  return ScreenRect{area.left, area.top, area.right, area.bottom};
 }
 
 }  // namespace
@@ -50,9 +51,9 @@ void RegistryKey::RestoreWindowPlacement(const char* baseName, HWND window, bool
   if (withPosition) {
     ReadNumber(PlacementValueName(baseName, PlacementPart::Left).c_str(), x, x);
     ReadNumber(PlacementValueName(baseName, PlacementPart::Top).c_str(), y, y);
-    const auto area = WorkArea();
-    x = ClampWindowEdge(x, area ? std::optional<std::int32_t>(area->right) : std::nullopt);
-    y = ClampWindowEdge(y, area ? std::optional<std::int32_t>(area->bottom) : std::nullopt);
+    const ScreenPoint onScreen = RestoredWindowPosition(x, y, WorkArea());
+    x = onScreen.x;
+    y = onScreen.y;
     flags &= ~SWP_NOMOVE;
   }
   if (withSize) {
