@@ -65,9 +65,19 @@ bool ConsoleBecomes(const CorvaneApp& app, HWND console, bool visible) {
   return WaitUntil([&] { return (IsWindowVisible(console) != FALSE) == visible; }, 5000);
 }
 
+// A checked menu item of the run's (the trace, the grid) unchecked by its command.
+bool Unchecked(CorvaneApp& app, int command) {
+  if (app.menuChecked(command)) app.menu(command);
+  return WaitUntil([&] { return !app.menuChecked(command); }, 5000);
+}
+
 // After the run the program must still do its job: the start view with sin(x), pixel for pixel.
 void ExpectAnOrdinaryPlotStillDraws(CorvaneApp& app, const HostileRun& run) {
   ASSERT_TRUE(ConsoleBecomes(app, run.console().window, false)) << "the console does not hide";
+  ASSERT_TRUE(Unchecked(app, menu::kTrace)) << "the trace does not end";
+  ASSERT_TRUE(Unchecked(app, menu::kGrid)) << "the grid does not go";
+  ASSERT_TRUE(Unchecked(app, menu::kKeyPoints)) << "the Key Points window does not hide";
+  EXPECT_FALSE(IsWindowVisible(run.keyPoints()));
   ASSERT_TRUE(RestoreToNormal(app)) << "the frame does not restore";
   ASSERT_TRUE(SetWindowPos(app.frame(), nullptr, kFinalFrame.left, kFinalFrame.top,
                            Width(kFinalFrame), Height(kFinalFrame), SWP_NOZORDER));
@@ -98,6 +108,7 @@ void ExpectANormalExitWithThePreferencesStored(CorvaneApp& app, const HostileRun
   EXPECT_EQ(StoredNumber("Graph_Mode"), 0);
   EXPECT_EQ(StoredNumber("Show_Imm"), 1);
   EXPECT_EQ(StoredNumber("Show_Axes"), 1);
+  EXPECT_EQ(StoredNumber("Show_Grid"), 0);
   for (int n = 1; n <= 8; ++n) {
     std::string name = "Graph_Color_";
     name += std::to_string(n);

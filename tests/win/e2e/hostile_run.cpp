@@ -33,6 +33,8 @@ constexpr int kImmediateMenu = 40007, kImmediateAccelerator = 40016;
 constexpr int kOptionsMenu = 40003, kOptionsButton = 1028, kOptionsModeButton = 1048;
 constexpr int kHelpMenu = 40009, kHelpText = 1069;
 constexpr int kAboutMenu = 40008, kAboutWebButton = 1034;
+constexpr const char* kKeyPointsClass = "KeyPoints";
+constexpr const char* kKeyPointsTitle = "Key Points";
 
 struct ExpectedBox {
   const char* caption;
@@ -162,12 +164,18 @@ const HostileRun::KindRow HostileRun::kKinds[] = {
     {Kind::Dialog, "dialog", 2},
     {Kind::Keys, "keys", 2},
     {Kind::StrayMouse, "stray mouse", 3},
+    {Kind::Trace, "trace keys", 5},
+    {Kind::GraphClick, "graph click", 3},
+    {Kind::Grid, "grid", 2},
+    {Kind::KeyPoints, "key points", 2},
 };
 
 HostileRun::HostileRun(CorvaneApp& app, std::uint32_t seed) : app_(app), random_(seed) {
   console_ = FindConsole(app.processId());
   if (!console_.window || !console_.dialog || !console_.input || !console_.enter)
     failure_ = "no Immediate window with its input (1046) and \"Enter\" button (1)";
+  keyPoints_ = FindTopLevelWindow(app.processId(), kKeyPointsClass, kKeyPointsTitle);
+  if (!keyPoints_) failure_ = "no Key Points window";
   ParkCursor();
 }
 
@@ -219,6 +227,10 @@ bool HostileRun::perform(Kind kind) {
     case Kind::Dialog: return openAndCloseDialog();
     case Kind::Keys: return pressKeys();
     case Kind::StrayMouse: return strayMouse();
+    case Kind::Trace: return traceKeys();
+    case Kind::GraphClick: return clickGraph();
+    case Kind::Grid: return toggleGrid();
+    case Kind::KeyPoints: return keyPointsWindow();
   }
   return fail("unknown action");
 }
@@ -454,6 +466,48 @@ bool HostileRun::strayMouse() {
   return true;
 }
 
+// Trace on or off by the menu or F3's command, then keys posted to the graph as the graph takes
+// them in trace (arrows, Home, End, Esc), now and then with Shift held for real.
+bool HostileRun::traceKeys() {
+  constexpr WPARAM kKeys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END, VK_ESCAPE, VK_LEFT, VK_RIGHT};
+  const bool toggle = random_.percent(40);
+  const int presses = random_.between(1, 12);
+  describe((toggle ? std::string("toggled, ") : std::string()) + std::to_string(presses) + " keys");
+  if (toggle) app_.menu(menu::kTrace);
+  HWND graph = app_.control(control::kGraph);
+  for (int n = 0; n < presses; ++n) {
+    const WPARAM key = random_.pick(kKeys);
+    PostMessageA(graph, WM_KEYDOWN, key, 1);
+    PostMessageA(graph, WM_KEYUP, key, 0xC0000001);
+  }
+  return true;
+}
+
+// A press and release at one pixel: the trace starts on the nearest curve there.
+bool HostileRun::clickGraph() {
+  const POINT at = PointOnGraph(random_, app_.graphSize());
+  describe("at " + Describe(at));
+  postToGraph(WM_LBUTTONDOWN, MK_LBUTTON, at);
+  postToGraph(WM_LBUTTONUP, 0, at);
+  return true;
+}
+
+bool HostileRun::toggleGrid() {
+  describe("by menu");
+  app_.menu(menu::kGrid);
+  return true;
+}
+
+// Shown or hidden by the menu or Ctrl+K's command, or closed by its close box.
+bool HostileRun::keyPointsWindow() {
+  const std::uint32_t way = random_.below(3);
+  describe(way == 0 ? "by menu" : way == 1 ? "by accelerator" : "close box");
+  if (way == 0) app_.menu(menu::kKeyPoints);
+  if (way == 1) app_.accelerator(menu::kKeyPoints);
+  if (way == 2) PostMessageA(keyPoints_, WM_CLOSE, 0, 0);
+  return true;
+}
+
 bool HostileRun::settle() {
   // Right away, while the action's messages may still be queued, and once they are all handled.
   if (!frameAnswers()) return false;
@@ -478,7 +532,7 @@ bool HostileRun::frameAnswers() {
 bool HostileRun::answerBoxes() {
   bool warned = false;
   for (HWND window : WindowsOf(app_.processId())) {
-    if (window == app_.frame() || window == console_.window) continue;
+    if (window == app_.frame() || window == console_.window || window == keyPoints_) continue;
     if (ClassNameOf(window) != kDialogClass) {
       // The system's own hidden helper windows are no concern; anything shown is.
       if (IsWindowVisible(window)) return fail("an unexpected window shows: " + Describe(window));

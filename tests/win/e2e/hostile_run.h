@@ -39,6 +39,7 @@ class HostileRun {
 
   // The graph mode the last mode command chose (0 at the start).
   int mode() const { return mode_; }
+  HWND keyPoints() const { return keyPoints_; }
   const ConsoleHandles& console() const { return console_; }
   // Actions and their time per kind, plots that drew, boxes answered, key presses that found no
   // foreground, the slowest answer to a message and the slowest action.
@@ -47,7 +48,8 @@ class HostileRun {
  private:
   enum class Kind {
     Equation, ClearEquations, Range, Plot, Zoom, Drag, Mode, ConsoleLine, ToggleConsole,
-    CloseConsole, FrameSize, FrameState, ConsoleSize, Dialog, Keys, StrayMouse
+    CloseConsole, FrameSize, FrameState, ConsoleSize, Dialog, Keys, StrayMouse,
+    Trace, GraphClick, Grid, KeyPoints
   };
   struct KindRow {
     Kind kind;
@@ -73,6 +75,10 @@ class HostileRun {
   bool openAndCloseDialog();
   bool pressKeys();
   bool strayMouse();
+  bool traceKeys();
+  bool clickGraph();
+  bool toggleGrid();
+  bool keyPointsWindow();
 
   // Waits until every message of the action has been handled, then checks the program.
   bool settle();
@@ -89,6 +95,7 @@ class HostileRun {
   CorvaneApp& app_;
   Random random_;
   ConsoleHandles console_;
+  HWND keyPoints_ = nullptr;  // the Key Points window, shown and hidden by the run
   int mode_ = 0;
   bool plotted_ = false;  // the action ran the plot command, which may warn
   std::string action_;
