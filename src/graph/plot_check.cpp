@@ -39,4 +39,21 @@ std::optional<UserMessage> CheckEquations(GraphMode mode,
   return std::nullopt;
 }
 
+std::array<std::string, kEquationSlots> PlottableEquations(
+    GraphMode mode, std::array<std::string, kEquationSlots> texts) {
+  for (std::string& text : texts) {
+    double ignored = 0;
+    if (IsBlankText(text) || !TestEquation(mode, text, 0, ignored)) text.clear();
+  }
+  if (mode == GraphMode::Parametric) {
+    for (int pair = 0; pair < kEquationSlots; pair += 2) {
+      if (texts[pair].empty() || texts[pair + 1].empty()) {
+        texts[pair].clear();
+        texts[pair + 1].clear();
+      }
+    }
+  }
+  return texts;
+}
+
 }  // namespace corvane

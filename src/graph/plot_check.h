@@ -31,4 +31,10 @@ bool TestEquation(GraphMode mode, const std::string& text, double value, double&
 std::optional<UserMessage> CheckEquations(GraphMode mode,
                                           std::array<std::string, kEquationSlots>& texts);
 
+// Equations restored from an earlier run, as start-up plots them without a message: blank texts,
+// texts that no longer compile or evaluate and, in the parametric mode, both halves of a pair
+// that lacks one are left empty.
+std::array<std::string, kEquationSlots> PlottableEquations(
+    GraphMode mode, std::array<std::string, kEquationSlots> texts);
+
 }  // namespace corvane

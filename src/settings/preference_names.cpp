@@ -4,11 +4,19 @@
 
 namespace corvane {
 
-std::string GraphColorValueName(int graphNumber) {
+namespace {
+
+std::string Numbered(const char* prefix, int number) {
   char digits[12];
-  const auto end = std::to_chars(digits, digits + sizeof digits, graphNumber).ptr;
-  return "Graph_Color_" + std::string(digits, end);
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  return prefix + std::string(digits, end);
 }
+
+}  // namespace
+
+std::string GraphColorValueName(int graphNumber) { return Numbered("Graph_Color_", graphNumber); }
+
+std::string EquationValueName(int slotNumber) { return Numbered("Equation_", slotNumber); }
 
 std::string PlacementValueName(std::string_view baseName, PlacementPart part) {
   static constexpr const char* kSuffixes[] = {"_x", "_y", "_dx", "_dy"};

@@ -17,6 +17,17 @@ inline constexpr const char* kImmediateWindowPlacement = "Imm_Window_Dim";
 // "Graph_Color_1" to "Graph_Color_8" for graph 1 to 8.
 std::string GraphColorValueName(int graphNumber);
 
+// The view kept between runs.
+inline constexpr const char* kXMinValue = "X_Min";
+inline constexpr const char* kXMaxValue = "X_Max";
+inline constexpr const char* kYMinValue = "Y_Min";
+inline constexpr const char* kYMaxValue = "Y_Max";
+inline constexpr const char* kTStartValue = "T_Start";
+inline constexpr const char* kTStopValue = "T_Stop";
+inline constexpr const char* kZoomFactorValue = "Zoom_Factor";
+// "Equation_1" to "Equation_8" for slot 1 to 8.
+std::string EquationValueName(int slotNumber);
+
 enum class PlacementPart { Left, Top, Width, Height };
 
 // The base name of a placement followed by "_x", "_y", "_dx" or "_dy".

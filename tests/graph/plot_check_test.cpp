@@ -91,5 +91,25 @@ TEST(CheckEquations, ExpressionErrorsComeBeforePairingErrors) {
   EXPECT_EQ(message->text, "Unable to evaluate the expression x");
 }
 
+TEST(PlottableEquations, LeaveOutWhatNoLongerCompilesWithoutAMessage) {
+  const struct {
+    GraphMode mode;
+    Texts restored;
+    Texts plotted;
+  } cases[] = {
+      {GraphMode::Rectangular,
+       {"sin(x)", "sin(", "  ", "t", "x^2", "", "nosuch(x)", "1/x"},
+       {"sin(x)", "", "", "", "x^2", "", "", "1/x"}},
+      {GraphMode::Polar, {"t", "x", "", "", "", "", "", "2"}, {"t", "", "", "", "", "", "", "2"}},
+      // Pairs: whole, missing a half, with a half that fails, and one made only of blanks.
+      {GraphMode::Parametric,
+       {"cos(t)", "sin(t)", "t", "", "t", "x", " ", "\t"},
+       {"cos(t)", "sin(t)", "", "", "", "", "", ""}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlottableEquations(c.mode, c.restored), c.plotted) << GraphModeNumber(c.mode);
+  }
+}
+
 }  // namespace
 }  // namespace corvane

@@ -10,6 +10,11 @@ TEST(PreferenceNames, GraphColorsAreNumberedFromOne) {
   EXPECT_EQ(GraphColorValueName(8), "Graph_Color_8");
 }
 
+TEST(PreferenceNames, EquationsAreNumberedFromOne) {
+  EXPECT_EQ(EquationValueName(1), "Equation_1");
+  EXPECT_EQ(EquationValueName(8), "Equation_8");
+}
+
 TEST(PreferenceNames, PlacementNamesAppendTheSuffix) {
   EXPECT_EQ(PlacementValueName(kMainWindowPlacement, PlacementPart::Left), "Main_Window_Dim_x");
   EXPECT_EQ(PlacementValueName(kMainWindowPlacement, PlacementPart::Top), "Main_Window_Dim_y");

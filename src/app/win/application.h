@@ -89,6 +89,10 @@ class Application final : public ProductInfo, public GraphHost {
   void ApplyDefaults();
   void LoadPrefs();
   void SavePrefs();
+  // The equations, the ranges and the zoom factor of the last run: restored by Start after the
+  // start ranges (the equations that still compile are plotted), written by SavePrefs.
+  void RestoreView();
+  void SaveView();
 
   // The Options command and its dialog.
   void Options();

@@ -28,6 +28,7 @@ bool Application::Start() {
   LoadPrefs();
   graphState.SetRange(-10, 10, -10, 10, false);
   graphState.SetStep(-10, 10, false);
+  RestoreView();
   SizeChanged();
   if (!LoadAcceleratorTable()) return false;
   ShowWindows();

@@ -57,6 +57,7 @@ void Application::SavePrefs() {
   registryKey.WriteNumber(kShowImmediateValue, IsWindowVisible(immediate.frameWindow));
   registryKey.SaveWindowPlacement(kMainWindowPlacement, frame, true, true);
   registryKey.SaveWindowPlacement(kImmediateWindowPlacement, immediate.frameWindow, true, true);
+  SaveView();
 }
 
 }  // namespace corvane

@@ -62,6 +62,32 @@ void RegistryKey::ReadNumber(const char* name, std::int32_t& out, std::int32_t d
     out = defaultValue;
 }
 
+void RegistryKey::WriteData(const char* name, const StoredData& data) {
+  const DWORD type = data.type == StoredType::Text ? REG_SZ : REG_BINARY;
+  for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
+    Open(root);
+    if (!isOpen) continue;
+    RegSetValueExA(key, name, 0, type, data.bytes.data(), static_cast<DWORD>(data.bytes.size()));
+    Close();
+  }
+}
+
+std::optional<StoredData> RegistryKey::GetData(HKEY root, const char* name, std::size_t maxBytes) {
+  Open(root);
+  if (!isOpen) return std::nullopt;
+  StoredData data;
+  data.bytes.resize(maxBytes);
+  DWORD type = REG_NONE;
+  DWORD size = static_cast<DWORD>(maxBytes);
+  // Longer data than maxBytes fails the query itself (ERROR_MORE_DATA).
+  const bool found = RegQueryValueExA(key, name, nullptr, &type, data.bytes.data(), &size) == ERROR_SUCCESS;
+  Close();
+  if (!found || size > maxBytes) return std::nullopt;
+  data.bytes.resize(size);
+  data.type = type == REG_SZ ? StoredType::Text : type == REG_BINARY ? StoredType::Binary : StoredType::Other;
+  return data;
+}
+
 bool RegistryKey::ReadFlag(const char* name, bool defaultValue) {
   std::int32_t number = 0;
   ReadNumber(name, number, defaultValue ? 1 : 0);

@@ -4,7 +4,11 @@
 // it again before it returns.
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+
+#include "settings/kept_view.h"
 
 namespace corvane {
 
@@ -32,6 +36,22 @@ class RegistryKey {
   bool GetNumber(HKEY root, const char* name, std::int32_t& out);
   void ReadNumber(const char* name, std::int32_t& out, std::int32_t defaultValue);
   bool ReadFlag(const char* name, bool defaultValue);
+
+  // Data typed as a text (REG_SZ) or as bytes (REG_BINARY), under both roots.
+  void WriteData(const char* name, const StoredData& data);
+  // The value under root when it exists with at most maxBytes of data; none otherwise.
+  std::optional<StoredData> GetData(HKEY root, const char* name, std::size_t maxBytes);
+  // The first value, from the machine root and then the user root, that decode takes.
+  template <class Decoded>
+  std::optional<Decoded> ReadData(const char* name, std::size_t maxBytes,
+                                  std::optional<Decoded> (*decode)(const StoredData&)) {
+    for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
+      if (const std::optional<StoredData> data = GetData(root, name, maxBytes)) {
+        if (std::optional<Decoded> decoded = decode(*data)) return decoded;
+      }
+    }
+    return std::nullopt;
+  }
 
   // A window's normal rectangle as "<base>_x", "_y", "_dx", "_dy".
   void SaveWindowPlacement(const char* baseName, HWND window, bool withPosition, bool withSize);

@@ -1,0 +1,57 @@
+// The view kept between runs: written at exit beside the preferences, restored at start-up after
+// the start ranges, with the restored equations plotted.
+#include "settings/kept_view.h"
+
+#include "app/win/application.h"
+#include "app/win/fields.h"
+#include "app/win/panel_controls.h"
+#include "graph/plot_check.h"
+#include "settings/preference_names.h"
+
+namespace corvane {
+namespace {
+
+std::optional<double> ReadDouble(RegistryKey& registryKey, const char* name) {
+  return registryKey.ReadData(name, kStoredDoubleBytes, StoredFiniteDouble);
+}
+
+}  // namespace
+
+void Application::RestoreView() {
+  KeptViewValues values;
+  for (int slot = 0; slot < kEquationSlots; ++slot) {
+    values.equations[slot] = registryKey.ReadData(EquationValueName(slot + 1).c_str(),
+                                                  kStoredEquationBytes, StoredEquationText);
+  }
+  values.xMin = ReadDouble(registryKey, kXMinValue);
+  values.xMax = ReadDouble(registryKey, kXMaxValue);
+  values.yMin = ReadDouble(registryKey, kYMinValue);
+  values.yMax = ReadDouble(registryKey, kYMaxValue);
+  values.tStart = ReadDouble(registryKey, kTStartValue);
+  values.tStop = ReadDouble(registryKey, kTStopValue);
+  values.zoomFactor = ReadDouble(registryKey, kZoomFactorValue);
+
+  const KeptView view = RestoreKeptView(values);
+  for (int slot = 0; slot < kEquationSlots; ++slot)
+    SetDlgItemTextA(panel, kEquationFieldIds[slot], view.equations[slot].c_str());
+  graphState.SetRange(view.xMin, view.xMax, view.yMin, view.yMax, false);
+  graphState.SetStep(view.tStart, view.tStop, false);
+  graphState.zoomFactor = view.zoomFactor;
+  graphState.equationTexts = PlottableEquations(graphState.options.graphMode, view.equations);
+}
+
+// The equations as their fields show them, so that what was typed and not yet plotted stays.
+void Application::SaveView() {
+  for (int slot = 0; slot < kEquationSlots; ++slot) {
+    registryKey.WriteData(EquationValueName(slot + 1).c_str(),
+                          StoredText(GetFieldText(panel, kEquationFieldIds[slot])));
+  }
+  const std::pair<const char*, double> numbers[] = {
+      {kXMinValue, graphState.xMin},     {kXMaxValue, graphState.xMax},
+      {kYMinValue, graphState.yMin},     {kYMaxValue, graphState.yMax},
+      {kTStartValue, graphState.tStart}, {kTStopValue, graphState.tStop},
+      {kZoomFactorValue, graphState.zoomFactor}};
+  for (const auto& [name, value] : numbers) registryKey.WriteData(name, StoredDouble(value));
+}
+
+}  // namespace corvane
