@@ -4,8 +4,10 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "app/win/dib_canvas.h"
 #include "app/win/key_points_window.h"
@@ -16,6 +18,7 @@
 #include "graph/click_watch.h"
 #include "graph/graph.h"
 #include "graph/trace_cursor.h"
+#include "settings/frame_size_rules.h"
 
 namespace corvane {
 
@@ -64,6 +67,9 @@ class Application final : public ProductInfo, public GraphHost {
   // Ends it; the control that had the focus before gets it back.
   void StopTrace();
   void MoveTrace(TraceStep step);
+  // Sizes that follow the DPI: the frame's limits, and a new DPI's suggested frame rectangle.
+  void LimitFrameSize(MINMAXINFO& limits) const;
+  void DpiChanged(int newDpi, const RECT& suggested);
 
   // Shows the Key Points window beside the frame when it is hidden, hides it when it shows.
   void ToggleKeyPoints();
@@ -135,6 +141,9 @@ class Application final : public ProductInfo, public GraphHost {
   TraceCursor traceCursor;
   KeyPointsWindow keyPoints;  // hidden until toggled
   ClickWatch graphClick;  // a press and release at one pixel starts the trace
+  std::optional<PanelMeasures> panelMeasures;  // measured by Start on the panel as created
+  int dpi = 96;                                // of the frame, as last measured or told
+  std::unique_ptr<std::remove_pointer_t<HFONT>, decltype(&DeleteObject)> scaleFont{nullptr, DeleteObject};
 
  private:
   HWND focusBeforeTrace = nullptr;
@@ -151,6 +160,9 @@ class Application final : public ProductInfo, public GraphHost {
   int LayOutStatusBar();
   bool FindPanelControls();
   bool MeasureGraphMargins();
+  bool MeasurePanel();
+  void ApplyDefaultFrameSize();
+  void MakeScaleFont();
   bool LoadAcceleratorTable();
   void ShowWindows();
   void RunMessageLoop();

@@ -47,6 +47,17 @@ LRESULT OnMouseWheel(HWND, WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
+LRESULT OnGetMinMaxInfo(HWND, WPARAM, LPARAM lParam) {
+  GetApplication().LimitFrameSize(*reinterpret_cast<MINMAXINFO*>(lParam));
+  return 0;
+}
+
+// The new DPI is in both halves of wParam; lParam is the suggested window rectangle.
+LRESULT OnDpiChanged(HWND, WPARAM wParam, LPARAM lParam) {
+  GetApplication().DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+  return 0;
+}
+
 // The notification half (1 for accelerators) is not looked at.
 LRESULT OnCommand(HWND, WPARAM wParam, LPARAM) {
   RunFrameCommand(GetApplication(), LOWORD(wParam));
@@ -60,6 +71,8 @@ constexpr MessageRow kFrameRows[] = {
     {WM_NOTIFY, IgnoreMessage},      {WM_RBUTTONDOWN, IgnoreMessage},
     {WM_COMMAND, OnCommand},
     {WM_MOUSEWHEEL, OnMouseWheel},
+    {WM_GETMINMAXINFO, OnGetMinMaxInfo},
+    {WM_DPICHANGED, OnDpiChanged},
 };
 
 }  // namespace

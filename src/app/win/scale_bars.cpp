@@ -36,8 +36,8 @@ TickDrawing VertTick(int row) {
           DT_SINGLELINE | DT_VCENTER};
 }
 
-// Default pen, font and text colour of the bar's DC.
-void PaintScale(HWND bar, const std::vector<ScaleTick>& ticks, TickDrawing (*place)(int)) {
+// Default pen and text colour of the bar's DC; the labels in the given font (the DC's own without one).
+void PaintScale(HWND bar, HFONT font, const std::vector<ScaleTick>& ticks, TickDrawing (*place)(int)) {
   if (!bar) return;
   HDC dc = GetDC(bar);
   if (!dc) return;
@@ -46,7 +46,9 @@ void PaintScale(HWND bar, const std::vector<ScaleTick>& ticks, TickDrawing (*pla
     MoveToEx(dc, drawing.from.x, drawing.from.y, nullptr);
     LineTo(dc, drawing.to.x, drawing.to.y);
     SetBkMode(dc, TRANSPARENT);
+    const HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
     DrawTextA(dc, tick.label.c_str(), -1, &drawing.label, drawing.format);
+    if (previous) SelectObject(dc, previous);
   }
   ReleaseDC(bar, dc);
 }
@@ -76,9 +78,9 @@ constexpr MessageRow kVertRows[] = {
 
 }  // namespace
 
-void Application::PaintHorzScale() { PaintScale(horzScale, HorzScaleTicks(graphState), HorzTick); }
+void Application::PaintHorzScale() { PaintScale(horzScale, scaleFont.get(), HorzScaleTicks(graphState), HorzTick); }
 
-void Application::PaintVertScale() { PaintScale(vertScale, VertScaleTicks(graphState), VertTick); }
+void Application::PaintVertScale() { PaintScale(vertScale, scaleFont.get(), VertScaleTicks(graphState), VertTick); }
 
 // Both bars are repainted before this returns.
 void Application::RepaintScales() {

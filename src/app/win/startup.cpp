@@ -23,6 +23,9 @@ bool Application::Start() {
   canvas.attach(graph);
   shownPicture.attach(graph);
   if (!MeasureGraphMargins()) return false;
+  if (!MeasurePanel()) return false;
+  ApplyDefaultFrameSize();  // the stored placement, if any, replaces it
+  MakeScaleFont();
   if (!immediate.Create()) return false;
   if (!keyPoints.Create(instance, frame)) return false;
   LoadPrefs();

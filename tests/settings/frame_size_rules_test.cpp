@@ -1,0 +1,55 @@
+#include "settings/frame_size_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane {
+
+void PrintTo(const Extent& extent, std::ostream* out) { *out << extent.width << "x" << extent.height; }
+
+namespace {
+
+// The panel's template at 96 DPI in MS Sans Serif 8 (6 by 13 base units): 873 by 678 pixels,
+// the left column ending at 275, 624; margins 293, 11, 75, 37.
+PanelMeasures At96() {
+  PanelMeasures m;
+  m.panel = {873, 678};
+  m.leftColumn = {275, 624};
+  m.graphLeft = 293;
+  m.graphTop = 11;
+  m.graphRight = 75;
+  m.graphBottom = 37;
+  m.statusBarHeight = 22;
+  m.nonClient = {16, 58};
+  return m;
+}
+
+TEST(DefaultFrameSize, HoldsThePanelAboveTheStatusBarWithinTheNonClientParts) {
+  EXPECT_EQ(DefaultFrameSize(At96(), 10, {1280, 1024}), (Extent{873 + 16, 678 + 22 + 58}));
+}
+
+TEST(DefaultFrameSize, GrowsForAGraphMinimumLargerThanTheTemplatesGraph) {
+  // 293 + 700 + 75 wide, 11 + 700 + 37 tall.
+  EXPECT_EQ(DefaultFrameSize(At96(), 700, {4000, 4000}), (Extent{1068 + 16, 748 + 22 + 58}));
+}
+
+TEST(DefaultFrameSize, NeverLargerThanTheWorkArea) {
+  EXPECT_EQ(DefaultFrameSize(At96(), 10, {800, 1024}), (Extent{800, 758}));
+  EXPECT_EQ(DefaultFrameSize(At96(), 10, {1280, 600}), (Extent{889, 600}));
+  EXPECT_EQ(DefaultFrameSize(At96(), 10, {889, 758}), (Extent{889, 758}));
+}
+
+TEST(MinimumFrameSize, KeepsTheLeftColumnAndASmallGraph) {
+  // Width from the graph's margins (293 + 10 + 75 beats 275 + 11); height from the left column.
+  EXPECT_EQ(MinimumFrameSize(At96(), 10), (Extent{378 + 16, 635 + 22 + 58}));
+  // A larger graph minimum wins over the column: 293 + 700 + 75 by 11 + 700 + 37.
+  EXPECT_EQ(MinimumFrameSize(At96(), 700), (Extent{1068 + 16, 748 + 22 + 58}));
+}
+
+TEST(MinimumFrameSize, ALeftColumnWiderThanTheGraphsLeftMarginSetsTheWidth) {
+  PanelMeasures m = At96();
+  m.leftColumn.width = 400;  // beyond the graph's left edge at 293
+  EXPECT_EQ(MinimumFrameSize(m, 10).width, 411 + 16);
+}
+
+}  // namespace
+}  // namespace corvane

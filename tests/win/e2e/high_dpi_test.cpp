@@ -1,0 +1,244 @@
+// At 96, 120, 144 and 192 DPI (the display's LogPixels, read by each program at its start) every
+// control of the panel, the Immediate window, Options, Help and About lies inside its window's
+// client area at the default size, and no control's text is cut, measured with the dialog font
+// at that DPI. A synthetic WM_DPICHANGED gives the frame the suggested rectangle.
+#include <windows.h>
+#include <string.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "e2e/owned_dialog.h"
+#include "harness/corvane_app.h"
+#include "harness/ids.h"
+#include "harness/image.h"
+#include "harness/paths.h"
+#include "harness/wait.h"
+#include "harness/window_query.h"
+
+namespace corvane::e2e {
+namespace {
+
+constexpr int kImmediateMenu = 40007;
+constexpr int kOptionsMenu = 40003;
+constexpr int kHelpMenu = 40009;
+constexpr int kAboutMenu = 40008;
+
+// Sets the display's DPI for programs started from now on; the previous one comes back after.
+class DisplayDpi {
+ public:
+  explicit DisplayDpi(DWORD dpi) : previous_(Read()) { Write(dpi); }
+  ~DisplayDpi() { previous_ ? Write(*previous_) : Remove(); }
+  DisplayDpi(const DisplayDpi&) = delete;
+  DisplayDpi& operator=(const DisplayDpi&) = delete;
+
+ private:
+  static constexpr const char* kKey = "Control Panel\\Desktop";
+  static std::optional<DWORD> Read() {
+    DWORD value = 0, size = sizeof value;
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, kKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return std::nullopt;
+    const LONG read = RegQueryValueExA(key, "LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size);
+    RegCloseKey(key);
+    return read == ERROR_SUCCESS ? std::optional<DWORD>(value) : std::nullopt;
+  }
+  static void Write(DWORD dpi) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+      return;
+    RegSetValueExA(key, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
+    RegCloseKey(key);
+  }
+  static void Remove() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, kKey, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
+    RegDeleteValueA(key, "LogPixels");
+    RegCloseKey(key);
+  }
+  std::optional<DWORD> previous_;
+};
+
+// The dialogs' font ("MS Sans Serif" 8 points) as the dialog manager makes it at dpi.
+class DialogFont {
+ public:
+  explicit DialogFont(int dpi)
+      : font_(CreateFontA(-MulDiv(8, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0,
+                          "MS Sans Serif")),
+        dc_(CreateCompatibleDC(nullptr)) {
+    previous_ = SelectObject(dc_, font_);
+  }
+  ~DialogFont() {
+    SelectObject(dc_, previous_);
+    DeleteDC(dc_);
+    DeleteObject(font_);
+  }
+  DialogFont(const DialogFont&) = delete;
+  DialogFont& operator=(const DialogFont&) = delete;
+
+  SIZE measure(const std::string& text) const {
+    RECT rect{0, 0, 0, 0};
+    DrawTextA(dc_, text.c_str(), -1, &rect, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    return {Width(rect), Height(rect)};
+  }
+
+ private:
+  HFONT font_;
+  HDC dc_;
+  HGDIOBJ previous_ = nullptr;
+};
+
+// What a control needs around its text, beyond the text itself.
+int Chrome(HWND control, int dpi) {
+  const std::string kind = ClassNameOf(control);
+  const LONG style = GetWindowLongA(control, GWL_STYLE);
+  if (_stricmp(kind.c_str(), "Edit") == 0) return MulDiv(4, dpi, 96);
+  if (_stricmp(kind.c_str(), "Button") == 0) {
+    switch (style & BS_TYPEMASK) {
+      case BS_CHECKBOX:
+      case BS_AUTOCHECKBOX:
+      case BS_RADIOBUTTON:
+      case BS_AUTORADIOBUTTON:
+        return MulDiv(13 + 6, dpi, 96);  // the box and the gap after it
+      case BS_GROUPBOX:
+        return MulDiv(16, dpi, 96);  // the frame's corner either side of the caption
+      default:
+        return MulDiv(6, dpi, 96);
+    }
+  }
+  return 0;
+}
+
+// Every visible child of window inside its client area, and its text (one line) not wider or
+// taller than the control leaves room for.
+void ExpectLaidOut(HWND window, const std::string& what, int dpi) {
+  RECT client{};
+  ASSERT_TRUE(GetClientRect(window, &client)) << what;
+  const DialogFont font(dpi);
+  int checked = 0;
+  for (HWND child : ChildWindows(window)) {
+    if (GetParent(child) != window || !IsWindowVisible(child)) continue;
+    const RECT rect = RectIn(child, window);
+    const std::string name = what + " control " + std::to_string(GetDlgCtrlID(child)) + " \"" + TextOf(child) + "\"";
+    EXPECT_TRUE(rect.left >= client.left && rect.top >= client.top && rect.right <= client.right &&
+                rect.bottom <= client.bottom)
+        << name << " at " << Describe(rect) << " leaves the client area " << Describe(client);
+    ++checked;
+    const std::string text = TextOf(child);
+    const std::string kind = ClassNameOf(child);
+    const LONG style = GetWindowLongA(child, GWL_STYLE);
+    if (text.empty() || text.find('\n') != std::string::npos) continue;
+    if (_stricmp(kind.c_str(), "Static") != 0 && _stricmp(kind.c_str(), "Button") != 0 &&
+        !(_stricmp(kind.c_str(), "Edit") == 0 && !(style & ES_MULTILINE)))
+      continue;
+    RECT inside{};
+    GetClientRect(child, &inside);
+    const SIZE needed = font.measure(text);
+    EXPECT_LE(needed.cx + Chrome(child, dpi), Width(inside)) << name << " is cut: needs " << needed.cx << " pixels";
+    EXPECT_LE(needed.cy, Height(inside) + ((style & BS_TYPEMASK) == BS_GROUPBOX ? needed.cy : 0)) << name << " is cut in height";
+  }
+  EXPECT_GT(checked, 0) << what << " has no controls";
+}
+
+void KeepScreenshot(HWND window, int dpi, const std::string& name) {
+  RECT area{};
+  GetWindowRect(window, &area);
+  const std::string path = ScreenshotPath("dpi-" + std::to_string(dpi) + "/" + name + ".bmp");
+  EXPECT_TRUE(SaveImage(CaptureScreen(area), path)) << path;
+}
+
+class HighDpi : public testing::TestWithParam<int> {};
+
+TEST_P(HighDpi, EveryWindowShowsAllItsControlsUncut) {
+  const int dpi = GetParam();
+  const DisplayDpi display(dpi);
+  CorvaneApp app;
+  ASSERT_EQ(app.failure(), "");
+
+  // The frame at its default size within the work area holds the whole panel above the status bar.
+  RECT work{};
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+  RECT frame{};
+  GetWindowRect(app.frame(), &frame);
+  EXPECT_LE(Width(frame), Width(work));
+  EXPECT_LE(Height(frame), Height(work));
+  ExpectLaidOut(app.frame(), "frame", dpi);
+  ExpectLaidOut(app.panel(), "panel", dpi);
+  KeepScreenshot(app.frame(), dpi, "main-window");
+
+  app.menu(kImmediateMenu);
+  HWND immediate = nullptr;
+  ASSERT_TRUE(WaitUntil([&] {
+    immediate = FindTopLevelWindow(app.processId(), "Immediate", "Corvane: Immediate");
+    return immediate && IsWindowVisible(immediate);
+  }));
+  HWND console = FindWindowExA(immediate, nullptr, kDialogClass, nullptr);
+  ASSERT_TRUE(console);
+  ExpectLaidOut(console, "Immediate window", dpi);
+  KeepScreenshot(immediate, dpi, "immediate-window");
+  app.menu(kImmediateMenu);
+
+  const struct {
+    const char* name;
+    int command;
+    int control;
+  } boxes[] = {{"options", kOptionsMenu, 1066}, {"help", kHelpMenu, 1069}, {"about", kAboutMenu, 1034}};
+  for (const auto& box : boxes) {
+    app.menu(box.command);
+    HWND dialog = WaitForOwnedDialog(app, box.control);
+    ASSERT_TRUE(dialog) << "no " << box.name << " box";
+    ExpectLaidOut(dialog, box.name, dpi);
+    KeepScreenshot(dialog, dpi, box.name);
+    PressButton(dialog, IDCANCEL);
+    ASSERT_TRUE(WaitUntilClosed(dialog)) << box.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(HighDpi, HighDpi, testing::Values(96, 120, 144, 192),
+                         [](const auto& info) { return "At" + std::to_string(info.param); });
+
+// The system tells the frame of a new DPI with the rectangle it suggests; the frame takes it and
+// lays its panel out again inside it.
+TEST(DpiChange, FrameTakesTheSuggestedRectangleAndLaysOutAgain) {
+  CorvaneApp app;
+  ASSERT_EQ(app.failure(), "");
+  RECT before{};
+  GetWindowRect(app.frame(), &before);
+  RECT work{};
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+  // What the system suggests for 96 to 144 DPI: the same size to the eye, half as many pixels more.
+  const RECT suggested{work.left + 20, work.top + 10, work.left + 20 + Width(before) * 3 / 2,
+                       work.top + 10 + Height(before) * 3 / 2};
+  ASSERT_LE(suggested.right, work.right) << "the screen is too small for this test";
+  ASSERT_LE(suggested.bottom, work.bottom) << "the screen is too small for this test";
+
+  // The rectangle travels in the program's own memory, as the system's does.
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, app.processId());
+  ASSERT_TRUE(process);
+  void* remote = VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT, PAGE_READWRITE);
+  ASSERT_TRUE(remote && WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr));
+  const std::size_t from = app.trace().size();
+  SendMessageA(app.frame(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(remote));
+  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+
+  RECT after{};
+  GetWindowRect(app.frame(), &after);
+  EXPECT_EQ(Describe(after), Describe(suggested));
+  EXPECT_TRUE(app.trace().waitForLine("SizeChanged", from, kWaitMs));
+  RECT client{};
+  GetClientRect(app.frame(), &client);
+  const RECT panel = RectIn(app.panel(), app.frame());
+  EXPECT_EQ(panel.left, 0);
+  EXPECT_EQ(Width(panel), Width(client));
+  // The graph's margins grew with the DPI, by half.
+  const RECT graph = app.rectInPanel(control::kGraph);
+  EXPECT_GT(Width(graph), 10);
+  EXPECT_EQ(RectIn(app.control(control::kHorzScale), app.panel()).top, graph.bottom);
+  ExpectLaidOut(app.panel(), "panel after the change", 96);
+}
+
+}  // namespace
+}  // namespace corvane::e2e
