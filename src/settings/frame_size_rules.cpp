@@ -9,20 +9,23 @@ Extent AroundClient(const PanelMeasures& m, int clientWidth, int panelHeight) {
   return {clientWidth + m.nonClient.width, panelHeight + m.statusBarHeight + m.nonClient.height};
 }
 
+Extent Within(Extent size, Extent workArea) {
+  return {std::min(size.width, workArea.width), std::min(size.height, workArea.height)};
+}
+
 }  // namespace
 
 Extent DefaultFrameSize(const PanelMeasures& m, int minimumGraph, Extent workArea) {
   const int width = std::max(m.panel.width, m.graphLeft + minimumGraph + m.graphRight);
   const int height = std::max(m.panel.height, m.graphTop + minimumGraph + m.graphBottom);
-  const Extent wanted = AroundClient(m, width, height);
-  return {std::min(wanted.width, workArea.width), std::min(wanted.height, workArea.height)};
+  return Within(AroundClient(m, width, height), workArea);
 }
 
-Extent MinimumFrameSize(const PanelMeasures& m, int minimumGraph) {
+Extent MinimumFrameSize(const PanelMeasures& m, int minimumGraph, Extent workArea) {
   const int gap = m.graphTop;
   const int width = std::max(m.leftColumn.width + gap, m.graphLeft + minimumGraph + m.graphRight);
   const int height = std::max(m.leftColumn.height + gap, m.graphTop + minimumGraph + m.graphBottom);
-  return AroundClient(m, width, height);
+  return Within(AroundClient(m, width, height), workArea);
 }
 
 }  // namespace corvane

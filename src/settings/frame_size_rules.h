@@ -26,7 +26,8 @@ struct PanelMeasures {
 Extent DefaultFrameSize(const PanelMeasures& measures, int minimumGraph, Extent workArea);
 
 // The smallest frame that still shows the whole left column beside a graph of minimumGraph pixels
-// each way (the left column keeps the graph's top margin below and beside it).
-Extent MinimumFrameSize(const PanelMeasures& measures, int minimumGraph);
+// each way (the left column keeps the graph's top margin below and beside it), but never larger
+// than the work area, so that a small screen can still hold the whole frame.
+Extent MinimumFrameSize(const PanelMeasures& measures, int minimumGraph, Extent workArea);
 
 }  // namespace corvane

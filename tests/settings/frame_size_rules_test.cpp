@@ -23,6 +23,8 @@ PanelMeasures At96() {
   return m;
 }
 
+constexpr Extent kRoomy{4000, 4000};  // a work area larger than any frame here
+
 TEST(DefaultFrameSize, HoldsThePanelAboveTheStatusBarWithinTheNonClientParts) {
   EXPECT_EQ(DefaultFrameSize(At96(), 10, {1280, 1024}), (Extent{873 + 16, 678 + 22 + 58}));
 }
@@ -40,15 +42,22 @@ TEST(DefaultFrameSize, NeverLargerThanTheWorkArea) {
 
 TEST(MinimumFrameSize, KeepsTheLeftColumnAndASmallGraph) {
   // Width from the graph's margins (293 + 10 + 75 beats 275 + 11); height from the left column.
-  EXPECT_EQ(MinimumFrameSize(At96(), 10), (Extent{378 + 16, 635 + 22 + 58}));
+  EXPECT_EQ(MinimumFrameSize(At96(), 10, kRoomy), (Extent{378 + 16, 635 + 22 + 58}));
   // A larger graph minimum wins over the column: 293 + 700 + 75 by 11 + 700 + 37.
-  EXPECT_EQ(MinimumFrameSize(At96(), 700), (Extent{1068 + 16, 748 + 22 + 58}));
+  EXPECT_EQ(MinimumFrameSize(At96(), 700, kRoomy), (Extent{1068 + 16, 748 + 22 + 58}));
 }
 
 TEST(MinimumFrameSize, ALeftColumnWiderThanTheGraphsLeftMarginSetsTheWidth) {
   PanelMeasures m = At96();
   m.leftColumn.width = 400;  // beyond the graph's left edge at 293
-  EXPECT_EQ(MinimumFrameSize(m, 10).width, 411 + 16);
+  EXPECT_EQ(MinimumFrameSize(m, 10, kRoomy).width, 411 + 16);
+}
+
+TEST(MinimumFrameSize, NeverLargerThanTheWorkArea) {
+  // 394 by 715 wanted; a screen smaller either way keeps the whole frame on it.
+  EXPECT_EQ(MinimumFrameSize(At96(), 10, {1280, 600}), (Extent{394, 600}));
+  EXPECT_EQ(MinimumFrameSize(At96(), 10, {300, 1024}), (Extent{300, 715}));
+  EXPECT_EQ(MinimumFrameSize(At96(), 10, {394, 715}), (Extent{394, 715}));
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ class Application final : public ProductInfo, public GraphHost {
   bool FindPanelControls();
   bool MeasureGraphMargins();
   bool MeasurePanel();
-  void ApplyDefaultFrameSize();
+  RECT DefaultFrameRect() const;  // the frame's normal rectangle when none is stored
   void MakeScaleFont();
   bool LoadAcceleratorTable();
   void ShowWindows();

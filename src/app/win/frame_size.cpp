@@ -28,6 +28,14 @@ RECT RectInParent(HWND child, HWND parent) {
   return rect;
 }
 
+RECT WorkArea() {
+  RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  return work;
+}
+
+Extent SizeOf(const RECT& rect) { return {rect.right - rect.left, rect.bottom - rect.top}; }
+
 int Scaled(int value, int to, int from) { return MulDiv(value, to, from); }
 
 }  // namespace
@@ -57,18 +65,18 @@ bool Application::MeasurePanel() {
   return true;
 }
 
-void Application::ApplyDefaultFrameSize() {
-  RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-  const Extent size =
-      DefaultFrameSize(*panelMeasures, kMinimumGraphSide, {work.right - work.left, work.bottom - work.top});
-  SetWindowPos(frame, nullptr, work.left, work.top, size.width, size.height, SWP_NOZORDER | SWP_NOACTIVATE);
+// A normal rectangle, so relative to the work area: its corner, where the whole size is on screen.
+RECT Application::DefaultFrameRect() const {
+  const Extent size = DefaultFrameSize(*panelMeasures, kMinimumGraphSide, SizeOf(WorkArea()));
+  return {0, 0, size.width, size.height};
 }
 
+// The system's own minimum stays when it is the larger.
 void Application::LimitFrameSize(MINMAXINFO& limits) const {
   if (!panelMeasures) return;
-  const Extent smallest = MinimumFrameSize(*panelMeasures, kMinimumGraphSide);
-  limits.ptMinTrackSize = {smallest.width, smallest.height};
+  const Extent smallest = MinimumFrameSize(*panelMeasures, kMinimumGraphSide, SizeOf(WorkArea()));
+  limits.ptMinTrackSize = {std::max<LONG>(limits.ptMinTrackSize.x, smallest.width),
+                           std::max<LONG>(limits.ptMinTrackSize.y, smallest.height)};
 }
 
 // The scale bars' labels in the panel's own font, which the dialog made for the current DPI.

@@ -24,7 +24,6 @@ bool Application::Start() {
   shownPicture.attach(graph);
   if (!MeasureGraphMargins()) return false;
   if (!MeasurePanel()) return false;
-  ApplyDefaultFrameSize();  // the stored placement, if any, replaces it
   MakeScaleFont();
   if (!immediate.Create()) return false;
   if (!keyPoints.Create(instance, frame)) return false;

@@ -41,7 +41,7 @@ void Application::LoadPrefs() {
   graphState.options.showAxes = registryKey.ReadFlag(kShowAxesValue, graphState.options.showAxes);
   SetShowGrid(registryKey.ReadFlag(kShowGridValue, graphState.options.showGrid));
   showImmediate = registryKey.ReadFlag(kShowImmediateValue, showImmediate);
-  registryKey.RestoreWindowPlacement(kMainWindowPlacement, frame, true, true);
+  registryKey.RestoreWindowPlacement(kMainWindowPlacement, frame, true, true, DefaultFrameRect());
   registryKey.RestoreWindowPlacement(kImmediateWindowPlacement, immediate.frameWindow, true, true);
 }
 

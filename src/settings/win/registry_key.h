@@ -56,8 +56,10 @@ class RegistryKey {
   // A window's normal rectangle as "<base>_x", "_y", "_dx", "_dy".
   void SaveWindowPlacement(const char* baseName, HWND window, bool withPosition, bool withSize);
   // Moves and sizes the window once to the stored rectangle, clamped so it stays reachable;
-  // neither shows nor hides it.
-  void RestoreWindowPlacement(const char* baseName, HWND window, bool withPosition, bool withSize);
+  // neither shows nor hides it. A part not stored comes from fallback (a normal rectangle, relative
+  // to the work area), else from the window's own.
+  void RestoreWindowPlacement(const char* baseName, HWND window, bool withPosition, bool withSize,
+                              const std::optional<RECT>& fallback = std::nullopt);
 
   char path[MAX_PATH] = {};
   bool isOpen = false;

@@ -2,8 +2,6 @@
 // reports it relative to the work area; it is stored so, and converted for the move.
 #include "settings/win/registry_key.h"
 
-#include <optional>
-
 #include "settings/preference_names.h"
 #include "settings/window_placement_rules.h"
 
@@ -40,8 +38,8 @@ void RegistryKey::SaveWindowPlacement(const char* baseName, HWND window, bool wi
 }
 
 void RegistryKey::RestoreWindowPlacement(const char* baseName, HWND window, bool withPosition,
-                                         bool withSize) {
-  const auto normal = NormalRectangle(window);
+                                         bool withSize, const std::optional<RECT>& fallback) {
+  const auto normal = fallback ? fallback : NormalRectangle(window);
   if (!normal) return;
   std::int32_t x = normal->left;
   std::int32_t y = normal->top;

@@ -29,7 +29,7 @@ constexpr unsigned long long kTimeBoundMs = 150000;
 constexpr int kImmediateMenu = 40007;
 constexpr const char* kPreferencesKey = "Software\\Ostrelin\\Corvane\\1.x";
 // Where the frame stands before the run ends: its stored placement must be this.
-constexpr RECT kFinalFrame{0, 0, 900, 700};
+constexpr RECT kFinalFrame{0, 0, 900, 800};  // above the frame's smallest size at 96 DPI
 
 // $name as a number when it is set (to explore other seeds or shorter runs), else fallback.
 std::uint32_t NumberFromEnvironment(const char* name, std::uint32_t fallback) {

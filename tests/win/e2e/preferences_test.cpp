@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "harness/ids.h"
 #include "harness/paths.h"
 #include "harness/preferences.h"
+#include "harness/remote_buffer.h"
 #include "harness/steps.h"
 #include "harness/wait.h"
 #include "harness/window_query.h"
@@ -103,7 +105,7 @@ TEST_F(Preferences, AFirstRunTakesEveryDefaultAndStoresItUnderBothRoots) {
 
 TEST_F(Preferences, ModeColourAxesConsoleAndPlacementsSurviveARestart) {
   const Pixel background = MakePixel(18, 52, 86);
-  const RECT frameRect = Rect(40, 30, 720, 560);
+  const RECT frameRect = Rect(40, 30, 720, 800);  // taller than the frame's smallest
   const RECT consoleRect = Rect(790, 200, 420, 300);  // beside the frame, clear of the graph
   {
     CorvaneApp app;
@@ -229,10 +231,11 @@ struct PlacementCase {
 
 class PlacementRestore : public Preferences, public testing::WithParamInterface<PlacementCase> {};
 
-// The system keeps overlapped windows at least its minimum tracking size, whatever is asked.
-RECT AsTheSystemSizesIt(const RECT& requested) {
-  return Rect(requested.left, requested.top, std::max<int>(Width(requested), GetSystemMetrics(SM_CXMINTRACK)),
-              std::max<int>(Height(requested), GetSystemMetrics(SM_CYMINTRACK)));
+// The system keeps overlapped windows at least their minimum tracking size, whatever is asked:
+// its own, or the larger one the window answers (the frame keeps its panel's left column).
+RECT AsTheSystemSizesIt(const RECT& requested, const SIZE& smallest) {
+  return Rect(requested.left, requested.top, std::max<int>(Width(requested), smallest.cx),
+              std::max<int>(Height(requested), smallest.cy));
 }
 
 TEST_P(PlacementRestore, MovesEachWindowOnceToTheClampedRectangle) {
@@ -262,7 +265,9 @@ TEST_P(PlacementRestore, MovesEachWindowOnceToTheClampedRectangle) {
         << "asked for " << Describe(Rect(moves[0].x, moves[0].y, moves[0].cx, moves[0].cy)) << ", expected "
         << Describe(requested);
     EXPECT_EQ(moves[0].flags, static_cast<UINT>(SWP_NOZORDER));
-    EXPECT_TRUE(SameRect(WindowRect(window), AsTheSystemSizesIt(requested))) << Describe(WindowRect(window));
+    const std::optional<SIZE> smallest = SmallestTrackSize(window);
+    ASSERT_TRUE(smallest) << "no answer to WM_GETMINMAXINFO";
+    EXPECT_TRUE(SameRect(WindowRect(window), AsTheSystemSizesIt(requested, *smallest))) << Describe(WindowRect(window));
   }
 }
 

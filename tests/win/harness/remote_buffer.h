@@ -4,6 +4,7 @@
 // the program that answers them.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,5 +41,9 @@ std::vector<std::vector<std::string>> ListViewRows(HWND list, int columns);
 RECT ListViewRowRect(HWND list, int row);
 // Selects exactly the rows given (LVM_SETITEMSTATE); true when the list took every change.
 bool SelectListViewRows(HWND list, const std::vector<int>& rows);
+
+// The smallest size a top-level window lets the system give it: its answer to WM_GETMINMAXINFO
+// when asked with the system's own minimum.
+std::optional<SIZE> SmallestTrackSize(HWND window);
 
 }  // namespace corvane::e2e
