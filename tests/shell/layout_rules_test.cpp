@@ -67,11 +67,19 @@ TEST(FrameLayout, PanelTakesTheClientAreaAboveTheStatusBar) {
 }
 
 TEST(FrameLayout, CoordinatesTakeTwoFifthsOfTheStatusBarAndTheReadoutTheRest) {
-  const StatusBarParts parts = StatusBarPartEdges(900);
+  const StatusBarParts parts = StatusBarPartEdges(900, 200);
   EXPECT_EQ(parts.coordinatesRight, 360);
   EXPECT_EQ(parts.readoutRight, -1);
-  EXPECT_EQ(StatusBarPartEdges(0).coordinatesRight, 0);
-  EXPECT_EQ(StatusBarPartEdges(-5).coordinatesRight, 0);
+  EXPECT_EQ(StatusBarPartEdges(0, 200).coordinatesRight, 0);
+  EXPECT_EQ(StatusBarPartEdges(-5, 200).coordinatesRight, 0);
+}
+
+TEST(FrameLayout, CoordinatesKeepTheWidthTheirTextNeedsWhileTheBarHasIt) {
+  // A narrow frame at a high DPI: two fifths of 500 would cut a text 300 pixels wide.
+  EXPECT_EQ(StatusBarPartEdges(500, 300).coordinatesRight, 300);
+  EXPECT_EQ(StatusBarPartEdges(500, 200).coordinatesRight, 200);
+  EXPECT_EQ(StatusBarPartEdges(250, 300).coordinatesRight, 250) << "never beyond the bar";
+  EXPECT_EQ(StatusBarPartEdges(500, -1).coordinatesRight, 200);
 }
 
 TEST(BesidePlacement, RightOfTheOwnerElseLeftElseAtTheAreasRightEdge) {

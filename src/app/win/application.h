@@ -143,7 +143,8 @@ class Application final : public ProductInfo, public GraphHost {
   ClickWatch graphClick;  // a press and release at one pixel starts the trace
   std::optional<PanelMeasures> panelMeasures;  // measured by Start on the panel as created
   int dpi = 96;                                // of the frame, as last measured or told
-  std::unique_ptr<std::remove_pointer_t<HFONT>, decltype(&DeleteObject)> scaleFont{nullptr, DeleteObject};
+  // The panel's font at the current DPI: the scale bars', the status bar's and the Key Points list's.
+  std::unique_ptr<std::remove_pointer_t<HFONT>, decltype(&DeleteObject)> textFont{nullptr, DeleteObject};
 
  private:
   HWND focusBeforeTrace = nullptr;
@@ -162,7 +163,8 @@ class Application final : public ProductInfo, public GraphHost {
   bool MeasureGraphMargins();
   bool MeasurePanel();
   RECT DefaultFrameRect() const;  // the frame's normal rectangle when none is stored
-  void MakeScaleFont();
+  void MakeTextFont();
+  void SetTextFont(const LOGFONTA& font);
   bool LoadAcceleratorTable();
   void ShowWindows();
   void RunMessageLoop();

@@ -1,5 +1,5 @@
 // Sizes that follow the DPI: the frame's first size and its smallest, measured on the panel as its
-// template makes it; a DPI change; the scale bars' font.
+// template makes it; a DPI change; the font of the texts outside the panel.
 #include <algorithm>
 
 #include "app/win/application.h"
@@ -79,12 +79,21 @@ void Application::LimitFrameSize(MINMAXINFO& limits) const {
                            std::max<LONG>(limits.ptMinTrackSize.y, smallest.height)};
 }
 
-// The scale bars' labels in the panel's own font, which the dialog made for the current DPI.
-void Application::MakeScaleFont() {
+// The panel's own font, which the dialog made for the current DPI, for the texts outside it.
+void Application::MakeTextFont() {
   LOGFONTA font{};
   const auto panelFont = reinterpret_cast<HFONT>(SendMessageA(panel, WM_GETFONT, 0, 0));
   if (!panelFont || !GetObjectA(panelFont, sizeof font, &font)) return;
-  scaleFont.reset(CreateFontIndirectA(&font));
+  SetTextFont(font);
+}
+
+// The scale bars paint with it; the status bar and the Key Points list are told.
+void Application::SetTextFont(const LOGFONTA& font) {
+  textFont.reset(CreateFontIndirectA(&font));
+  if (!textFont) return;
+  const auto handle = reinterpret_cast<WPARAM>(textFont.get());
+  if (statusBar) SendMessageA(statusBar, WM_SETFONT, handle, TRUE);
+  if (keyPoints.list) SendMessageA(keyPoints.list, WM_SETFONT, handle, TRUE);
 }
 
 // The measured sizes scale with the DPI; the frame takes the system's suggested rectangle.
@@ -100,9 +109,9 @@ void Application::DpiChanged(int newDpi, const RECT& suggested) {
                     &m.nonClient.width, &m.nonClient.height})
     *size = Scaled(*size, newDpi, oldDpi);
   LOGFONTA font{};
-  if (scaleFont && GetObjectA(scaleFont.get(), sizeof font, &font)) {
+  if (textFont && GetObjectA(textFont.get(), sizeof font, &font)) {
     font.lfHeight = Scaled(font.lfHeight, newDpi, oldDpi);
-    scaleFont.reset(CreateFontIndirectA(&font));
+    SetTextFont(font);
   }
   SetWindowPos(frame, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -17,6 +17,8 @@ namespace {
 constexpr const char* kClassName = "KeyPoints";
 constexpr const char* kTitle = "Key Points";
 constexpr int kListId = 1;
+// At 96 DPI.
+constexpr int kWindowSide = 400;
 constexpr int kColumnWidths[] = {70, 90, 110, 110};
 
 KeyPointsWindow& Window() { return GetApplication().keyPoints; }
@@ -87,12 +89,12 @@ RECT WorkArea() {
   return area;
 }
 
-void AddColumns(HWND list) {
+void AddColumns(HWND list, int dpi) {
   for (int column = 0; column < 4; ++column) {
     LVCOLUMNA info{};
     info.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
     info.pszText = const_cast<char*>(kKeyPointColumns[column]);
-    info.cx = kColumnWidths[column];
+    info.cx = MulDiv(kColumnWidths[column], dpi, 96);
     info.iSubItem = column;
     SendMessageA(list, LVM_INSERTCOLUMNA, column, reinterpret_cast<LPARAM>(&info));
   }
@@ -115,19 +117,21 @@ bool PutTextOnClipboard(HWND owner, const std::string& text) {
 
 }  // namespace
 
-bool KeyPointsWindow::Create(HINSTANCE instance, HWND owner) {
+bool KeyPointsWindow::Create(HINSTANCE instance, HWND owner, int dpi, HFONT font) {
   if (!RegisterWindowClass(instance, {kClassName, KeyPointsWindowProc, nullptr,
                                       reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)}))
     return false;
   window = CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, kTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                           CW_USEDEFAULT, CW_USEDEFAULT, 400, 400, owner, nullptr, instance, nullptr);
+                           CW_USEDEFAULT, CW_USEDEFAULT, MulDiv(kWindowSide, dpi, 96), MulDiv(kWindowSide, dpi, 96),
+                           owner, nullptr, instance, nullptr);
   if (!window) return false;
   list = CreateWindowExA(0, WC_LISTVIEWA, "",
                          WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS,
                          0, 0, 0, 0, window, reinterpret_cast<HMENU>(kListId), instance, nullptr);
   if (!list) return false;
+  if (font) SendMessageA(list, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
-  AddColumns(list);
+  AddColumns(list, dpi);
   FitList();
   return true;
 }

@@ -13,8 +13,9 @@ class Graph;
 
 class KeyPointsWindow {
  public:
-  // Registers the class and builds the window hidden, owned by the frame; false on any failure.
-  bool Create(HINSTANCE instance, HWND owner);
+  // Registers the class and builds the window hidden, owned by the frame, sized for dpi, the list
+  // in font (its own without one); false on any failure.
+  bool Create(HINSTANCE instance, HWND owner, int dpi, HFONT font);
   bool IsVisible() const;
   // Beside the owner, refreshed from graph, then shown.
   void Show(const Graph& graph);

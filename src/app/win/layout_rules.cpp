@@ -10,7 +10,10 @@ Placement PanelPlacement(const ClientEdges& frameClient, int statusBarHeight) {
   return {frameClient.left, frameClient.top, width, height};
 }
 
-StatusBarParts StatusBarPartEdges(int width) { return {std::max(0, width) * 2 / 5, -1}; }
+StatusBarParts StatusBarPartEdges(int width, int coordinatesWidth) {
+  width = std::max(0, width);
+  return {std::clamp(coordinatesWidth, width * 2 / 5, width), -1};
+}
 
 Placement BesidePlacement(const ClientEdges& owner, const ClientEdges& workArea, int width) {
   const int areaWidth = std::max(0, workArea.right - workArea.left);

@@ -36,13 +36,14 @@ constexpr int kMinimumGraphSide = 10;
 // The panel fills the frame's client area above the status bar (none when it has no room).
 Placement PanelPlacement(const ClientEdges& frameClient, int statusBarHeight);
 
-// The status bar's part 0 (the coordinates under the pointer) takes two fifths of its width,
-// part 1 (the trace readout) the rest; -1 is the status bar's "to the right end".
+// The status bar's part 0 (the coordinates under the pointer) takes two fifths of its width, but
+// at least coordinatesWidth (what its text needs in the bar's font) while the bar has it; part 1
+// (the trace readout) the rest; -1 is the status bar's "to the right end".
 struct StatusBarParts {
   int coordinatesRight = 0;
   int readoutRight = -1;
 };
-StatusBarParts StatusBarPartEdges(int width);
+StatusBarParts StatusBarPartEdges(int width, int coordinatesWidth);
 
 // A window of the given width beside the owner window: right of it where the work area has the
 // room, else left of it, else at the work area's right edge; as tall as the owner, inside the area.

@@ -78,9 +78,9 @@ constexpr MessageRow kVertRows[] = {
 
 }  // namespace
 
-void Application::PaintHorzScale() { PaintScale(horzScale, scaleFont.get(), HorzScaleTicks(graphState), HorzTick); }
+void Application::PaintHorzScale() { PaintScale(horzScale, textFont.get(), HorzScaleTicks(graphState), HorzTick); }
 
-void Application::PaintVertScale() { PaintScale(vertScale, scaleFont.get(), VertScaleTicks(graphState), VertTick); }
+void Application::PaintVertScale() { PaintScale(vertScale, textFont.get(), VertScaleTicks(graphState), VertTick); }
 
 // Both bars are repainted before this returns.
 void Application::RepaintScales() {

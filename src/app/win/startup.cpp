@@ -23,10 +23,10 @@ bool Application::Start() {
   canvas.attach(graph);
   shownPicture.attach(graph);
   if (!MeasureGraphMargins()) return false;
+  MakeTextFont();  // before the measures: the status bar's height follows its font
   if (!MeasurePanel()) return false;
-  MakeScaleFont();
   if (!immediate.Create()) return false;
-  if (!keyPoints.Create(instance, frame)) return false;
+  if (!keyPoints.Create(instance, frame, dpi, textFont.get())) return false;
   LoadPrefs();
   graphState.SetRange(-10, 10, -10, 10, false);
   graphState.SetStep(-10, 10, false);

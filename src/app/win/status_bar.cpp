@@ -14,13 +14,34 @@ bool Application::CreateStatusBar() {
   return statusBar != nullptr;
 }
 
+namespace {
+
+// As wide as the coordinates get in ordinary views, whose decimals tell pixels apart.
+constexpr const char* kWidestCoordinates = "x = -88.888888   y = -88.888888";
+
+// What the text needs in the bar's font, with room for the part's borders either side.
+int CoordinatesWidth(HWND bar) {
+  HDC dc = GetDC(bar);
+  if (!dc) return 0;
+  const auto font = reinterpret_cast<HFONT>(SendMessageA(bar, WM_GETFONT, 0, 0));
+  const HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
+  SIZE text{};
+  GetTextExtentPoint32A(dc, kWidestCoordinates, lstrlenA(kWidestCoordinates), &text);
+  const int borders = 4 * GetSystemMetrics(SM_CXEDGE) + text.cy / 2;
+  if (previous) SelectObject(dc, previous);
+  ReleaseDC(bar, dc);
+  return text.cx + borders;
+}
+
+}  // namespace
+
 // The bar places itself along the frame's bottom edge when told of a size change.
 int Application::LayOutStatusBar() {
   if (!statusBar) return 0;
   SendMessageA(statusBar, WM_SIZE, 0, 0);
   RECT bar{};
   GetWindowRect(statusBar, &bar);
-  const StatusBarParts parts = StatusBarPartEdges(bar.right - bar.left);
+  const StatusBarParts parts = StatusBarPartEdges(bar.right - bar.left, CoordinatesWidth(statusBar));
   const int edges[] = {parts.coordinatesRight, parts.readoutRight};
   SendMessageA(statusBar, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(edges));
   return bar.bottom - bar.top;

@@ -1,8 +1,11 @@
 // At 96, 120, 144 and 192 DPI (the display's LogPixels, read by each program at its start) every
-// control of the panel, the Immediate window, Options, Help and About lies inside its window's
-// client area at the default size, and no control's text is cut, measured with the dialog font
-// at that DPI. A synthetic WM_DPICHANGED gives the frame the suggested rectangle.
+// control of the panel, the Immediate window, the Key Points window, Options, Help and About lies
+// inside its window's client area at the default size, and no control's text is cut (nor a status
+// bar part's or a list column's), measured with the dialog font at that DPI; the frame shrunk as
+// far as it goes still holds the whole panel. A synthetic WM_DPICHANGED gives the frame the
+// suggested rectangle.
 #include <windows.h>
+#include <commctrl.h>
 #include <string.h>
 
 #include <optional>
@@ -12,10 +15,16 @@
 #include <gtest/gtest.h>
 
 #include "e2e/owned_dialog.h"
+#include "graph/key_point_rows.h"
+#include "graph/readout_text.h"
+#include "harness/core_view.h"
 #include "harness/corvane_app.h"
 #include "harness/ids.h"
 #include "harness/image.h"
 #include "harness/paths.h"
+#include "harness/remote_buffer.h"
+#include "harness/steps.h"
+#include "harness/user_input.h"
 #include "harness/wait.h"
 #include "harness/window_query.h"
 
@@ -149,6 +158,62 @@ void KeepScreenshot(HWND window, int dpi, const std::string& name) {
   EXPECT_TRUE(SaveImage(CaptureScreen(area), path)) << path;
 }
 
+// Room a status bar part or a list cell leaves around its text.
+int TextPadding(int dpi) { return MulDiv(6, dpi, 96); }
+
+constexpr int kCoordinatesPart = 0;
+constexpr int kReadoutPart = 1;
+
+// Each status bar part's text fits in its part.
+void ExpectStatusTextsFit(const CorvaneApp& app, const std::vector<int>& parts, const std::string& when, int dpi) {
+  const DialogFont font(dpi);
+  for (const int part : parts) {
+    const std::string text = app.statusText(part);
+    const RECT rect = StatusBarPartRect(app.statusBar(), part);
+    EXPECT_FALSE(text.empty()) << when << ": status bar part " << part << " is empty";
+    EXPECT_LE(font.measure(text).cx + TextPadding(dpi), Width(rect))
+        << when << ": status bar part " << part << " cuts \"" << text << "\" at " << Describe(rect);
+  }
+}
+
+// The real pointer near the graph's lower left corner of the start view: two negative numbers
+// with their decimals, as the core writes them for the graph's size now.
+bool ShowCoordinates(const CorvaneApp& app) {
+  const SIZE graph = app.graphSize();
+  CoreView core(graph);
+  const RECT onScreen = ClientOnScreen(app.control(control::kGraph));
+  if (!BringToFront(app.frame()) || !SetCursorPos(onScreen.left + 1, onScreen.top + graph.cy - 2)) return false;
+  return app.waitForStatusText(kCoordinatesPart, PointerReadout(core.graph(), 1, graph.cy - 2));
+}
+
+// The header and every cell of the Key Points list fit their columns.
+void ExpectKeyPointsFit(const CorvaneApp& app, int dpi) {
+  app.menu(menu::kKeyPoints);
+  HWND window = nullptr;
+  ASSERT_TRUE(WaitUntil([&] {
+    window = FindTopLevelWindow(app.processId(), "KeyPoints", "Key Points");
+    return window && IsWindowVisible(window);
+  })) << "no Key Points window";
+  HWND list = FindWindowExA(window, nullptr, "SysListView32", nullptr);
+  ASSERT_TRUE(list);
+  ExpectLaidOut(window, "Key Points window", dpi);
+  std::vector<std::vector<std::string>> rows;
+  ASSERT_TRUE(WaitUntil([&] { return !(rows = ListViewRows(list, 4)).empty(); })) << "no key points listed";
+  const DialogFont font(dpi);
+  for (int column = 0; column < 4; ++column) {
+    const int width = static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, column, 0));
+    std::vector<std::string> texts{kKeyPointColumns[column]};
+    for (const auto& row : rows) texts.push_back(row[column]);
+    for (const std::string& text : texts)
+      EXPECT_LE(font.measure(text).cx + 2 * TextPadding(dpi), width)
+          << "Key Points column " << column << " cuts \"" << text << "\"";
+  }
+  KeepScreenshot(window, dpi, "key-points");
+  app.menu(menu::kKeyPoints);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(window); }));
+}
+
+
 class HighDpi : public testing::TestWithParam<int> {};
 
 TEST_P(HighDpi, EveryWindowShowsAllItsControlsUncut) {
@@ -164,9 +229,11 @@ TEST_P(HighDpi, EveryWindowShowsAllItsControlsUncut) {
   GetWindowRect(app.frame(), &frame);
   EXPECT_LE(Width(frame), Width(work));
   EXPECT_LE(Height(frame), Height(work));
+  ASSERT_TRUE(PlotFromStartView(app, {"sin(x)", "x/4"}));
   ExpectLaidOut(app.frame(), "frame", dpi);
   ExpectLaidOut(app.panel(), "panel", dpi);
   KeepScreenshot(app.frame(), dpi, "main-window");
+  ExpectKeyPointsFit(app, dpi);
 
   app.menu(kImmediateMenu);
   HWND immediate = nullptr;
@@ -194,6 +261,24 @@ TEST_P(HighDpi, EveryWindowShowsAllItsControlsUncut) {
     PressButton(dialog, IDCANCEL);
     ASSERT_TRUE(WaitUntilClosed(dialog)) << box.name;
   }
+
+  // The status bar's texts: the coordinates under the pointer and a trace readout.
+  ASSERT_TRUE(ShowCoordinates(app)) << app.statusText(kCoordinatesPart);
+  app.menu(menu::kTrace);
+  ASSERT_TRUE(WaitUntil([&] { return !app.statusText(kReadoutPart).empty(); })) << "no trace readout";
+  ExpectStatusTextsFit(app, {kCoordinatesPart, kReadoutPart}, "default size", dpi);
+  app.menu(menu::kTrace);
+
+  // Shrunk as far as the frame lets itself go, it still shows the whole panel.
+  ASSERT_TRUE(SetWindowPos(app.frame(), nullptr, work.left, work.top, 50, 50, SWP_NOZORDER | SWP_NOACTIVATE));
+  GetWindowRect(app.frame(), &frame);
+  EXPECT_GT(Height(frame), 50) << "the frame has no minimum";
+  ExpectLaidOut(app.frame(), "smallest frame", dpi);
+  ExpectLaidOut(app.panel(), "panel in the smallest frame", dpi);
+  ASSERT_TRUE(ShowCoordinates(app)) << app.statusText(kCoordinatesPart);
+  ExpectStatusTextsFit(app, {kCoordinatesPart}, "smallest frame", dpi);
+  KeepScreenshot(app.frame(), dpi, "smallest-main-window");
+  ParkCursor();
 }
 
 INSTANTIATE_TEST_SUITE_P(HighDpi, HighDpi, testing::Values(96, 120, 144, 192),
@@ -215,14 +300,10 @@ TEST(DpiChange, FrameTakesTheSuggestedRectangleAndLaysOutAgain) {
   ASSERT_LE(suggested.bottom, work.bottom) << "the screen is too small for this test";
 
   // The rectangle travels in the program's own memory, as the system's does.
-  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, app.processId());
-  ASSERT_TRUE(process);
-  void* remote = VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT, PAGE_READWRITE);
-  ASSERT_TRUE(remote && WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr));
+  const RemoteBuffer remote(app.frame(), sizeof suggested);
+  ASSERT_TRUE(remote.write(&suggested, sizeof suggested));
   const std::size_t from = app.trace().size();
-  SendMessageA(app.frame(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(remote));
-  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-  CloseHandle(process);
+  SendMessageA(app.frame(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(remote.at()));
 
   RECT after{};
   GetWindowRect(app.frame(), &after);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,6 @@
 #include "harness/ids.h"
 #include "harness/paths.h"
 #include "harness/preferences.h"
-#include "harness/remote_buffer.h"
 #include "harness/steps.h"
 #include "harness/wait.h"
 #include "harness/window_query.h"
@@ -265,9 +263,8 @@ TEST_P(PlacementRestore, MovesEachWindowOnceToTheClampedRectangle) {
         << "asked for " << Describe(Rect(moves[0].x, moves[0].y, moves[0].cx, moves[0].cy)) << ", expected "
         << Describe(requested);
     EXPECT_EQ(moves[0].flags, static_cast<UINT>(SWP_NOZORDER));
-    const std::optional<SIZE> smallest = SmallestTrackSize(window);
-    ASSERT_TRUE(smallest) << "no answer to WM_GETMINMAXINFO";
-    EXPECT_TRUE(SameRect(WindowRect(window), AsTheSystemSizesIt(requested, *smallest))) << Describe(WindowRect(window));
+    EXPECT_TRUE(SameRect(WindowRect(window), AsTheSystemSizesIt(requested, SmallestTrackSize(window))))
+        << Describe(WindowRect(window));
   }
 }
 

@@ -97,15 +97,14 @@ bool SelectListViewRows(HWND list, const std::vector<int>& rows) {
   return taken;
 }
 
-std::optional<SIZE> SmallestTrackSize(HWND window) {
-  MINMAXINFO limits{};
-  limits.ptMinTrackSize = {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
-  limits.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
-  const RemoteBuffer buffer(window, sizeof limits);
-  if (!buffer.write(&limits, sizeof limits)) return std::nullopt;
-  SendMessageA(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(buffer.at()));
-  if (!buffer.read(&limits, sizeof limits)) return std::nullopt;
-  return SIZE{limits.ptMinTrackSize.x, limits.ptMinTrackSize.y};
+RECT StatusBarPartRect(HWND bar, int part) {
+  RECT rect{};
+  const RemoteBuffer buffer(bar, sizeof rect);
+  if (!buffer.write(&rect, sizeof rect) ||
+      !SendMessageA(bar, SB_GETRECT, part, reinterpret_cast<LPARAM>(buffer.at())) ||
+      !buffer.read(&rect, sizeof rect))
+    return {};
+  return rect;
 }
 
 }  // namespace corvane::e2e

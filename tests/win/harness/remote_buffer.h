@@ -4,7 +4,6 @@
 // the program that answers them.
 #include <windows.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +33,8 @@ class RemoteBuffer {
 
 // The text of one part of a status bar (SB_GETTEXT).
 std::string StatusBarText(HWND bar, int part);
+// One part's rectangle in the status bar's client coordinates (SB_GETRECT); empty when refused.
+RECT StatusBarPartRect(HWND bar, int part);
 
 // A report list view: the texts of its rows' first columns, row by row.
 std::vector<std::vector<std::string>> ListViewRows(HWND list, int columns);
@@ -41,9 +42,5 @@ std::vector<std::vector<std::string>> ListViewRows(HWND list, int columns);
 RECT ListViewRowRect(HWND list, int row);
 // Selects exactly the rows given (LVM_SETITEMSTATE); true when the list took every change.
 bool SelectListViewRows(HWND list, const std::vector<int>& rows);
-
-// The smallest size a top-level window lets the system give it: its answer to WM_GETMINMAXINFO
-// when asked with the system's own minimum.
-std::optional<SIZE> SmallestTrackSize(HWND window);
 
 }  // namespace corvane::e2e

@@ -21,6 +21,9 @@ bool SetTextOf(HWND window, const std::string& text);
 RECT RectIn(HWND window, HWND reference);
 // The client area in screen coordinates.
 RECT ClientOnScreen(HWND window);
+// The smallest size a top-level window lets the system give it: its answer to WM_GETMINMAXINFO
+// (which the system carries across processes) when asked with the system's own minimum.
+SIZE SmallestTrackSize(HWND window);
 
 inline int Width(const RECT& r) { return r.right - r.left; }
 inline int Height(const RECT& r) { return r.bottom - r.top; }
