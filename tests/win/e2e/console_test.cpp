@@ -129,7 +129,7 @@ TEST_F(Console, ItsVariablesDoNotExistForPlottedEquations) {
 
 TEST_F(Console, ScreenshotWithAFewLines) {
   ShowLarge();
-  ASSERT_TRUE(console_->place(60, 60, 420, 320));
+  ASSERT_TRUE(console_->place(60, 60, 420, 400));  // room for every line of the picture
   for (const char* line : {"r=3", "pi()*r^2", "sqrt(2)", "1/0", "q+1", "r=r+1", "r"})
     ASSERT_TRUE(console_->enterWithButton(line));
   ASSERT_TRUE(console_->typeInput("sin(pi()/6)"));
