@@ -30,6 +30,7 @@ constexpr int kImmediateMenu = 40007;
 constexpr const char* kPreferencesKey = "Software\\Ostrelin\\Corvane\\1.x";
 // Where the frame stands before the run ends: its stored placement must be this.
 constexpr RECT kFinalFrame{0, 0, 900, 800};  // above the frame's smallest size at 96 DPI
+constexpr int kSettleMs = 300;  // no trace line for this long: the program has caught up
 
 // $name as a number when it is set (to explore other seeds or shorter runs), else fallback.
 std::uint32_t NumberFromEnvironment(const char* name, std::uint32_t fallback) {
@@ -49,6 +50,11 @@ std::optional<std::int32_t> StoredNumber(const std::string& name) {
 
 bool Minimised(HWND window) { return IsIconic(window) != FALSE; }
 bool Normal(HWND window) { return !IsIconic(window) && !IsZoomed(window); }
+
+bool PlacedAt(HWND window, const RECT& place) {
+  RECT now{};
+  return GetWindowRect(window, &now) && EqualRect(&now, &place);
+}
 
 // A frame that was maximised before it was minimised comes back maximised first.
 bool RestoreToNormal(const CorvaneApp& app) {
@@ -79,8 +85,14 @@ void ExpectAnOrdinaryPlotStillDraws(CorvaneApp& app, const HostileRun& run) {
   ASSERT_TRUE(Unchecked(app, menu::kKeyPoints)) << "the Key Points window does not hide";
   EXPECT_FALSE(IsWindowVisible(run.keyPoints()));
   ASSERT_TRUE(RestoreToNormal(app)) << "the frame does not restore";
+  // The restore may still move the frame a little later, after its state already reads normal:
+  // the final place is set once the program has caught up, and the mode switch below then counts
+  // its own redraw only.
+  app.trace().waitUntilQuiet(kSettleMs, kWaitMs);
   ASSERT_TRUE(SetWindowPos(app.frame(), nullptr, kFinalFrame.left, kFinalFrame.top,
                            Width(kFinalFrame), Height(kFinalFrame), SWP_NOZORDER));
+  app.trace().waitUntilQuiet(kSettleMs, kWaitMs);
+  ASSERT_TRUE(PlacedAt(app.frame(), kFinalFrame)) << "the frame moved after it was placed";
   ASSERT_TRUE(ChooseMode(app, menu::kRectangular));
   ASSERT_TRUE(PlotFromStartView(app, {"sin(x)"}));
   CoreView core(app.graphSize());
