@@ -1,5 +1,6 @@
-// The expression engine on arbitrary bytes: the whole input as one line, then as console lines
-// sharing one context, checked against the guarantees callers rely on.
+// The expression engine on arbitrary bytes: the whole input as one line (evaluated value by value
+// and in a batch), then as console lines sharing one context, checked against the guarantees
+// callers rely on.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -100,9 +101,9 @@ LineRun RunLine(EvalContext& context, Expression& expression, const std::string&
   outcome.value = result;
   if (assignment) {
     FUZZ_CHECK(targetIsName && !targetIsFunction, "assignment to \"%s\" succeeded", target.c_str());
-    double stored = 0;
-    FUZZ_CHECK(context.getVariable(target, stored) && SameBits(stored, result),
-               "assigned %.17g, variable %s holds %.17g", result, target.c_str(), stored);
+    const corvane::Symbol* stored = context.findVariable(target);
+    FUZZ_CHECK(stored && SameBits(stored->value, result), "assigned %.17g, variable %s holds %.17g", result,
+               target.c_str(), stored ? stored->value : 0.0);
   } else {
     // Same postfix, same variables: same outcome, bit for bit.
     const bool again = expression.evaluate();
@@ -145,6 +146,41 @@ void CheckLateVariables(EvalContext& context, EvalContext& twin, Expression& exp
   FUZZ_CHECK(ok == freshOk && SameBits(expression.result(), fresh.result()),
              "\"%s\" after new variables: (%d, %.17g), compiled afresh: (%d, %.17g)", text.c_str(), ok,
              expression.result(), freshOk, fresh.result());
+}
+
+// A batch over x gives what one evaluation per value gives, and leaves the context and the result
+// as they leave them. Two twin contexts start alike; one evaluates value by value, one in a batch
+// long enough to span several blocks.
+void CheckBatch(const std::string& text) {
+  EvalContext single, batch;
+  WithBuiltins(single).setVariable("y", -0.75);
+  WithBuiltins(batch).setVariable("y", -0.75);
+  Expression one(single), many(batch);
+  if (!one.compile(text)) return;
+  FUZZ_CHECK(many.compile(text), "\"%s\" compiled once, not twice", text.c_str());
+  std::vector<double> values;
+  for (int round = 0; round < 15; ++round) {
+    for (double x : kSampleValues) values.push_back(x * (round + 1));
+  }
+  std::vector<double> results(values.size());
+  const bool batchOk = many.evaluateBatch("x", values, results);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    single.setVariable("x", values[i]);
+    const bool ok = one.evaluate();
+    FUZZ_CHECK(ok == batchOk && SameValue(one.result(), results[i]),
+               "\"%s\" at x = %.17g: evaluated alone (%d, %.17g), in a batch (%d, %.17g)", text.c_str(), values[i],
+               ok, one.result(), batchOk, results[i]);
+  }
+  FUZZ_CHECK(SameValue(one.result(), many.result()), "\"%s\": result %.17g after the evaluations, %.17g after the batch",
+             text.c_str(), one.result(), many.result());
+  std::vector<std::string> names = {"x", "y"};
+  for (const corvane::Token& token : one.postfix()) names.push_back(token.text);
+  for (const std::string& name : names) {
+    const corvane::Symbol* a = single.findVariable(name);
+    const corvane::Symbol* b = batch.findVariable(name);
+    FUZZ_CHECK((a == nullptr) == (b == nullptr) && (!a || SameValue(a->value, b->value)),
+               "\"%s\": variable %s differs after the batch", text.c_str(), name.c_str());
+  }
 }
 
 // The plotters' use: compile once, then set x and evaluate, again and again.
@@ -217,9 +253,9 @@ void ConsoleLines(std::string_view input) {
 
     if (expected.ok && IsAssignment(expression)) assigned[expression.postfix().front().text] = expected.value;
     for (const auto& [name, value] : assigned) {
-      double now = 0;
-      FUZZ_CHECK(session.context().getVariable(name, now) && SameBits(now, value),
-                 "console variable %s is %.17g, last assigned %.17g", name.c_str(), now, value);
+      const corvane::Symbol* now = session.context().findVariable(name);
+      FUZZ_CHECK(now && SameBits(now->value, value), "console variable %s is %.17g, last assigned %.17g",
+                 name.c_str(), now ? now->value : 0.0, value);
     }
   }
   CheckHistory(history, added);
@@ -230,6 +266,7 @@ void ConsoleLines(std::string_view input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
   OneLine(input);
+  CheckBatch(input);
   ConsoleLines(input);
   // Any bit pattern as a console value.
   if (size >= sizeof(double)) {

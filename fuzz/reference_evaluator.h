@@ -24,8 +24,6 @@ class ReferenceStack {
   void push(double value) { *top_++ = value; }
   double pop() { return *--top_; }
   double& back() { return top_[-1]; }
-  double* base() { return values_; }
-  double*& top() { return top_; }
 
  private:
   double values_[corvane::kValueStackSize];
@@ -40,15 +38,26 @@ inline bool ApplyReference(const corvane::Token& token, ReferenceStack& stack, c
       stack.push(token.value);
       return true;
     case TokenKind::Name: {
-      double value = 0;
-      if (!context.getVariable(token.text, value)) return false;
-      stack.push(value);
+      const corvane::Symbol* variable = context.findVariable(token.text);
+      if (!variable) return false;
+      stack.push(variable->value);
       return true;
     }
     case TokenKind::Function: {
-      double out = 0;
-      if (!context.callFunction(token.text, out, stack.base(), stack.top())) return false;
-      stack.push(out);
+      // The routine takes its arity's values nearest the top, the first argument deepest.
+      const corvane::Symbol* function = context.findFunction(token.text);
+      if (!function) return false;
+      const corvane::Routine& routine = function->routine;
+      if (routine.arity == 0 && routine.nullary) {
+        stack.push(routine.nullary());
+      } else if (routine.arity == 1 && routine.unary && stack.has(1)) {
+        stack.back() = routine.unary(stack.back());
+      } else if (routine.arity == 2 && routine.binary && stack.has(2)) {
+        const double b = stack.pop(), a = stack.pop();
+        stack.push(routine.binary(a, b));
+      } else {
+        return false;
+      }
       return true;
     }
     case TokenKind::Operator:

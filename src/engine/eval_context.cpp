@@ -11,9 +11,9 @@ Symbol* EvalContext::findVariable(std::string_view name) { return find(variables
 
 Symbol* EvalContext::findFunction(std::string_view name) { return find(functions_, name); }
 
-void EvalContext::registerFunction(std::string_view name, BuiltinFunction function) {
-  if (findFunction(name)) return;  // the first routine registered under a name stays
-  functions_.emplace(std::string(name), Symbol{SymbolKind::Function, std::string(name), 0, function});
+void EvalContext::registerFunction(std::string_view name, Routine routine) {
+  if (findFunction(name)) return;
+  functions_.emplace(std::string(name), Symbol{std::string(name), 0, routine});
 }
 
 bool EvalContext::setVariableByName(std::string_view name, double value) {
@@ -27,25 +27,9 @@ bool EvalContext::setVariableByName(std::string_view name, double value) {
 
 bool EvalContext::addVariable(std::string_view name, double value) {
   if (findFunction(name)) return false;  // a variable never hides a function
-  const auto added =
-      variables_.emplace(std::string(name), Symbol{SymbolKind::Variable, std::string(name), value, nullptr});
+  const auto added = variables_.emplace(std::string(name), Symbol{std::string(name), value, {}});
   lastSet_ = &added.first->second;
   return true;
-}
-
-bool EvalContext::getVariable(std::string_view name, double& out) {
-  out = 0;
-  const Symbol* variable = findVariable(name);
-  if (!variable) return false;
-  out = variable->value;
-  return true;
-}
-
-bool EvalContext::callFunction(std::string_view name, double& out, double* base, double*& top) {
-  out = 0;
-  const Symbol* function = findFunction(name);
-  if (!function || function->kind != SymbolKind::Function || !function->function) return false;
-  return function->function(&out, base, &top);
 }
 
 }  // namespace corvane

@@ -1,24 +1,19 @@
 #pragma once
 // Named variables and functions that expressions refer to.
 #include <cstddef>
-#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 
+#include "engine/routine.h"
+
 namespace corvane {
 
-// Pops its own arguments by lowering *top (which points just above the top value),
-// writes its outcome to *out; false leaves the stack untouched.
-using BuiltinFunction = bool (*)(double* out, double* base, double** top);
-
-enum class SymbolKind : std::uint32_t { Variable = 0, Function = 1 };
-
+// A variable (its value) or a function (its routine), by name.
 struct Symbol {
-  SymbolKind kind = SymbolKind::Variable;
   std::string name;
   double value = 0;
-  BuiltinFunction function = nullptr;
+  Routine routine;
 };
 
 class EvalContext {
@@ -31,7 +26,9 @@ class EvalContext {
   // Symbols are never removed, so the pointers returned stay valid for the context's life.
   Symbol* findVariable(std::string_view name);
   Symbol* findFunction(std::string_view name);
-  void registerFunction(std::string_view name, BuiltinFunction function);
+  // The first routine registered under a name stays.
+  void registerFunction(std::string_view name, Routine routine);
+  // False, creating nothing, for the name of a function.
   bool setVariable(std::string_view name, double value) {
     // The plotters set one variable before every sample: it needs no look-up after the first.
     if (lastSet_ && sameName(lastSet_->name, name)) {
@@ -40,8 +37,6 @@ class EvalContext {
     }
     return setVariableByName(name, value);
   }
-  bool getVariable(std::string_view name, double& out);
-  bool callFunction(std::string_view name, double& out, double* base, double*& top);
 
  private:
   // Looks names up without building strings. Shorter names sort first, which settles most

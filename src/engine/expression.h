@@ -1,12 +1,13 @@
 #pragma once
 // An expression compiled once and evaluated many times against its context.
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/eval_context.h"
 #include "engine/step.h"
 #include "engine/token.h"
-#include "engine/verified_step.h"
 
 namespace corvane {
 
@@ -26,33 +27,40 @@ class Expression {
   bool compile(std::string text);
   bool evaluate();
 
+  // What values.size() single evaluations give, each after setVariable(variable, value): results[i]
+  // receives what result() holds after the i-th, and the context and result() are left as the last
+  // leaves them. Returns what each of them returns: they all succeed or all fail alike, since
+  // whether an evaluation fails never depends on the values. results must be as long as values.
+  bool evaluateBatch(std::string_view variable, std::span<const double> values, std::span<double> results);
+
  private:
   bool tokenize(const std::string& text);
   bool toPostfix();
-  void prepareSteps();
-  void verify();
-  double runVerified() const;
-  bool runChecked();
-  bool applyToken(Step& step, double* base, double*& top);
-  Symbol* variableOf(Step& step);
+  // True when the steps may run; resolves and verifies them while names are still missing.
+  bool ready() {
+    if (plan_ == Plan::Unresolved) prepare();
+    return plan_ == Plan::Ready;
+  }
+  void prepare();
   bool assign(double value);
+  bool readsVariable(const Symbol* variable) const;
+  void runBlocks(const Symbol* batch, std::span<const double> values, std::span<double> results);
 
   EvalContext* context_;
   double result_ = 0;
   std::vector<Token> tokens_;
   std::vector<Token> postfix_;
 
-  // How evaluate runs: not at all (a failed compile, 3 = 4), steps_ with every check while a
-  // symbol is still missing or a routine's arity unknown, verified_ once neither is so. Symbols
-  // are never removed and routines never replaced, so a verified expression stays verified.
-  enum class Plan : std::uint8_t { Refused, Unresolved, Checked, Verified };
-
-  // What evaluate runs: postfix_ without an assignment's target and "=".
-  std::vector<Step> steps_;
-  std::vector<VerifiedStep> verified_;
+  // Refused: never runs (a failed compile, 3 = 4, too few values for a step, nothing left).
+  // Unresolved: a name is still missing. Ready: steps_ is verified and fused. Symbols are never
+  // removed and routines never replaced, so neither Refused nor Ready ever changes.
+  enum class Plan : std::uint8_t { Refused, Unresolved, Ready };
   Plan plan_ = Plan::Refused;
+  std::vector<Step> steps_;  // postfix_ without an assignment's target and "="
+  int depth_ = 0;            // the most values steps_ holds at once
   bool assignment_ = false;
   Symbol* target_ = nullptr;
+  std::vector<double> blocks_;  // the batch's stack, kept from one batch to the next
 };
 
 }  // namespace corvane

@@ -1,29 +1,53 @@
 #pragma once
-// The compiled form of a postfix list that evaluate runs: one step per token, except that a
-// number or variable right before a binary operator is folded into that operator's step. The
-// folded step fails exactly when the two tokens would, so results are the same, with one
-// dispatch less.
+// The one form an expression runs in: a list of steps over a stack of values. A step reads at
+// most one variable and one number, and calls at most one routine; its stack effect is fixed,
+// which lets a list be verified once and then run with no check per step.
 #include <cstdint>
 
-#include "engine/eval_context.h"
+#include "engine/routine.h"
 
 namespace corvane {
 
-// Where a binary step finds its right operand.
-enum class Operand : std::uint8_t { Stack, Number, Variable };
-
-enum class Action : std::uint8_t {
-  Push, Read, Call, Plus, Negate, Nothing, Refuse,
-  Power, Multiply, Divide, Add, Subtract,
-  PowerNumber, MultiplyNumber, DivideNumber, AddNumber, SubtractNumber,
+// What a step does, with v the variable it reads, n its number and f its routine; t is the top
+// value and b the one below it.
+enum class Op : std::uint8_t {
+  // Push one value.
+  Number,      // n
+  Read,        // v
+  ReadSquare,  // v * v
+  ReadScaled,  // n * v
+  ReadApply,   // f(v)
+  // Replace the top value.
+  Keep,    // t (a unary plus: it only needs a value)
+  Negate,  // t * -1
+  Square,  // t * t
+  Apply,   // f(t)
+  PowerNumber, MultiplyNumber, DivideNumber, AddNumber, SubtractNumber, ApplyNumber,  // t op n, f(t, n)
   PowerVariable, MultiplyVariable, DivideVariable, AddVariable, SubtractVariable,
+  ApplyVariable,             // t op v, f(t, v)
+  AddScaled, SubtractScaled,  // t + n * v, t - n * v
+  // Replace the top two values by one.
+  Power, Multiply, Divide, Add, Subtract, ApplyPair,  // b op t, f(b, t)
 };
 
 struct Step {
-  Action action = Action::Refuse;
-  std::uint32_t token = 0;   // index in the postfix list of the token that names the symbol
-  double value = 0;          // the number of Push and of the ...Number actions
-  Symbol* symbol = nullptr;  // looked up on first use and then kept (symbols are never removed)
+  Op op = Op::Number;
+  double number = 0;
+  const double* variable = nullptr;  // a symbol's value (symbols are never removed)
+  Routine::Unary unary = nullptr;
+  Routine::Binary binary = nullptr;
 };
+
+// How many values a step needs on the stack, and by how many it changes their count.
+struct StackEffect {
+  int needs;
+  int change;
+};
+
+constexpr StackEffect EffectOf(Op op) {
+  if (op <= Op::ReadApply) return {0, 1};
+  if (op <= Op::SubtractScaled) return {1, 0};
+  return {2, -1};
+}
 
 }  // namespace corvane

@@ -1,76 +1,81 @@
-// Expression::prepareSteps: turns the postfix list into the steps that evaluate runs.
-#include "engine/expression.h"
+// TranslateSteps: each postfix token becomes the step that applies it.
+#include "engine/program.h"
 
 namespace corvane {
 namespace {
 
-// The binary step of op with its right operand taken from operand; Refuse when op is not binary.
-Action binaryAction(OpCode op, Operand operand) {
-  constexpr Action kActions[][3] = {
-      {Action::Power, Action::PowerNumber, Action::PowerVariable},
-      {Action::Multiply, Action::MultiplyNumber, Action::MultiplyVariable},
-      {Action::Divide, Action::DivideNumber, Action::DivideVariable},
-      {Action::Add, Action::AddNumber, Action::AddVariable},
-      {Action::Subtract, Action::SubtractNumber, Action::SubtractVariable},
-  };
-  int row = 0;
-  switch (op) {
-    case OpCode::Power: row = 0; break;
-    case OpCode::Multiply: row = 1; break;
-    case OpCode::Divide: row = 2; break;
-    case OpCode::Add: row = 3; break;
-    case OpCode::Subtract: row = 4; break;
-    default: return Action::Refuse;
-  }
-  return kActions[row][static_cast<int>(operand)];
-}
-
-Action operatorAction(OpCode op) {
-  switch (op) {
-    case OpCode::UnaryPlus: return Action::Plus;
-    case OpCode::UnaryMinus: return Action::Negate;
-    case OpCode::LeftParen:  // a "(" the compiler left open
-    case OpCode::RightParen:
-    case OpCode::Comma: return Action::Nothing;
-    case OpCode::Assign:  // run by evaluate itself, never as a step
-    case OpCode::Unknown: return Action::Refuse;
-    default: return binaryAction(op, Operand::Stack);
+bool HasForm(const Routine& routine) {
+  switch (routine.arity) {
+    case 0: return routine.nullary != nullptr;
+    case 1: return routine.unary != nullptr;
+    case 2: return routine.binary != nullptr;
+    default: return false;
   }
 }
 
-bool isBinary(const Token& token) {
-  return token.kind == TokenKind::Operator && binaryAction(token.op, Operand::Stack) != Action::Refuse;
+// The step of a function call: its routine takes arity values and pushes one.
+Step CallStep(const Routine& routine) {
+  switch (routine.arity) {
+    case 0: return {.op = Op::Number, .number = routine.nullary()};  // the same value every time
+    case 1: return {.op = Op::Apply, .unary = routine.unary};
+    default: return {.op = Op::ApplyPair, .binary = routine.binary};
+  }
+}
+
+// The step of an operator; none for parentheses and commas, which change nothing.
+std::optional<Step> OperatorStep(OpCode op) {
+  switch (op) {
+    case OpCode::Power: return Step{.op = Op::Power};
+    case OpCode::UnaryPlus: return Step{.op = Op::Keep};
+    case OpCode::UnaryMinus: return Step{.op = Op::Negate};
+    case OpCode::Multiply: return Step{.op = Op::Multiply};
+    case OpCode::Divide: return Step{.op = Op::Divide};
+    case OpCode::Add: return Step{.op = Op::Add};
+    case OpCode::Subtract: return Step{.op = Op::Subtract};
+    default: return std::nullopt;
+  }
+}
+
+bool ChangesNothing(OpCode op) {
+  // A "(" the compiler left open is among them.
+  return op == OpCode::LeftParen || op == OpCode::RightParen || op == OpCode::Comma;
 }
 
 }  // namespace
 
-void Expression::prepareSteps() {
-  // An assignment runs everything between its target name and the final "=".
-  assignment_ = !postfix_.empty() && postfix_.back().kind == TokenKind::Operator &&
-                postfix_.back().op == OpCode::Assign;
-  const std::size_t first = assignment_ ? 1 : 0;
-  const std::size_t last = assignment_ ? postfix_.size() - 1 : postfix_.size();
-
-  steps_.reserve(last - first);
-  for (std::size_t i = first; i < last; ++i) {
-    const Token& token = postfix_[i];
-    Step& step = steps_.emplace_back();
-    step.token = static_cast<std::uint32_t>(i);
-    step.value = token.kind == TokenKind::Number ? token.value : 0;
-    const bool operand = token.kind == TokenKind::Number || token.kind == TokenKind::Name;
-    if (operand && i + 1 < last && isBinary(postfix_[i + 1])) {
-      const Operand right = token.kind == TokenKind::Number ? Operand::Number : Operand::Variable;
-      step.action = binaryAction(postfix_[++i].op, right);
-      continue;
-    }
+Translation TranslateSteps(std::span<const Token> postfix, EvalContext& context, std::vector<Step>& steps) {
+  steps.clear();
+  for (const Token& token : postfix) {
     switch (token.kind) {
-      case TokenKind::Number: step.action = Action::Push; break;
-      case TokenKind::Name: step.action = Action::Read; break;
-      case TokenKind::Function: step.action = Action::Call; break;
-      case TokenKind::Operator: step.action = operatorAction(token.op); break;
-      default: step.action = Action::Refuse; break;
+      case TokenKind::Number:
+        steps.push_back({.op = Op::Number, .number = token.value});
+        break;
+      case TokenKind::Name: {
+        // No implicit zero: a variable that does not exist fails the evaluation.
+        const Symbol* variable = context.findVariable(token.text);
+        if (!variable) return Translation::MissingName;
+        steps.push_back({.op = Op::Read, .variable = &variable->value});
+        break;
+      }
+      case TokenKind::Function: {
+        const Symbol* function = context.findFunction(token.text);
+        if (!function) return Translation::MissingName;
+        if (!HasForm(function->routine)) return Translation::Refused;
+        steps.push_back(CallStep(function->routine));
+        break;
+      }
+      case TokenKind::Operator:
+        if (ChangesNothing(token.op)) break;
+        if (const std::optional<Step> step = OperatorStep(token.op)) {
+          steps.push_back(*step);
+          break;
+        }
+        return Translation::Refused;  // "=" inside the steps, or an unknown operator
+      default:
+        return Translation::Refused;
     }
   }
+  return Translation::Complete;
 }
 
 }  // namespace corvane

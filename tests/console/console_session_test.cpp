@@ -101,9 +101,9 @@ TEST(ConsoleSession, ReadsOnlyTheFirst999Characters) {
 TEST(ConsoleSession, AssignmentsReachTheContext) {
   ConsoleSession session;
   ASSERT_TRUE(session.enterLine("q = 4").ok);
-  double q = 0;
-  ASSERT_TRUE(session.context().getVariable("q", q));
-  EXPECT_EQ(q, 4);
+  const Symbol* q = session.context().findVariable("q");
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ(q->value, 4);
   EXPECT_NE(session.context().findFunction("arctan2"), nullptr);
 }
 

@@ -94,83 +94,133 @@ TEST(Builtins, GiveTheirValuesAndLeaveDomainsToTheLibrary) {
   }
 }
 
-struct Arity {
+// Each built-in with the C library's arithmetic it stands for.
+struct Builtin {
   const char* name;
-  int count;
+  Routine routine;
 };
 
-const Arity kArities[] = {
-    {"abs", 1},    {"floor", 1},  {"ceil", 1},   {"mod", 2},     {"sqrt", 1},   {"log", 1},
-    {"exp", 1},    {"sin", 1},    {"cos", 1},    {"tan", 1},     {"arcsin", 1}, {"arccos", 1},
-    {"arctan", 1}, {"arctan2", 2}, {"sinh", 1},  {"cosh", 1},    {"tanh", 1},   {"pi", 0},
+const Builtin kBuiltins[] = {
+    {"abs", +[](double x) { return std::fabs(x); }},
+    {"floor", +[](double x) { return std::floor(x); }},
+    {"ceil", +[](double x) { return std::ceil(x); }},
+    {"mod", +[](double a, double b) { return std::fmod(a, b); }},
+    {"sqrt", +[](double x) { return std::sqrt(x); }},
+    {"log", +[](double x) { return std::log(x); }},
+    {"exp", +[](double x) { return std::exp(x); }},
+    {"sin", +[](double x) { return std::sin(x); }},
+    {"cos", +[](double x) { return std::cos(x); }},
+    {"tan", +[](double x) { return std::tan(x); }},
+    {"arcsin", +[](double x) { return std::asin(x); }},
+    {"arccos", +[](double x) { return std::acos(x); }},
+    {"arctan", +[](double x) { return std::atan(x); }},
+    {"arctan2", +[](double a, double b) { return std::atan2(a, b); }},
+    {"sinh", +[](double x) { return std::sinh(x); }},
+    {"cosh", +[](double x) { return std::cosh(x); }},
+    {"tanh", +[](double x) { return std::tanh(x); }},
+    {"pi", +[] { return kPi; }},
 };
 
-TEST(Builtins, RefuseTooFewArgumentsAndLeaveTheStackAlone) {
+// "name(0.25,0.5,...)" with count arguments.
+std::string CallText(const char* name, int count) {
+  std::string text = name;
+  text += '(';
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) text += ',';
+    text += std::to_string(0.25 * (i + 1));
+  }
+  text += ')';
+  return text;
+}
+
+class BuiltinsInContext : public ::testing::Test {
+ protected:
+  BuiltinsInContext() { registerBuiltins(context); }
+
+  ::testing::AssertionResult Evaluates(const std::string& text, const Expected& expected) {
+    Expression expression(context);
+    const bool ok = expression.compile(text) && expression.evaluate();
+    return Matches(expected, ok, expression.result()) << " for " << text;
+  }
+
   EvalContext context;
-  registerBuiltins(context);
-  for (const Arity& arity : kArities) {
-    if (arity.count == 0) continue;
-    const Symbol* symbol = context.findFunction(arity.name);
-    ASSERT_NE(symbol, nullptr) << arity.name;
-    std::vector<double> stack = {0.25, 0.5};
-    double* top = stack.data() + (arity.count - 1);
-    double out = -7;
-    EXPECT_FALSE(symbol->function(&out, stack.data(), &top)) << arity.name;
-    EXPECT_EQ(top, stack.data() + (arity.count - 1)) << arity.name;
-    EXPECT_EQ(stack, (std::vector<double>{0.25, 0.5})) << arity.name;
+};
+
+TEST_F(BuiltinsInContext, RefuseTooFewArguments) {
+  for (const Builtin& builtin : kBuiltins) {
+    for (int count = 0; count < builtin.routine.arity; ++count) {
+      EXPECT_TRUE(Evaluates(CallText(builtin.name, count), Fails()));
+      EXPECT_TRUE(Evaluates(CallText(builtin.name, count) + "+1", Fails()));
+    }
   }
 }
 
-TEST(Builtins, TakeTheirArgumentsFromTheTopAndLeaveTheRest) {
-  EvalContext context;
-  registerBuiltins(context);
-  for (const Arity& arity : kArities) {
-    const Symbol* symbol = context.findFunction(arity.name);
-    ASSERT_NE(symbol, nullptr) << arity.name;
-    std::vector<double> stack = {9, 0.25, 0.5};
-    double* top = stack.data() + stack.size();
-    double out = 0;
-    ASSERT_TRUE(symbol->function(&out, stack.data(), &top)) << arity.name;
-    EXPECT_EQ(top, stack.data() + stack.size() - arity.count) << arity.name;
-    EXPECT_EQ(stack[0], 9) << arity.name;
-
-    // The same call with exactly its own arguments gives the same value.
-    std::vector<double> exact(stack.end() - arity.count, stack.end());
-    double* exactTop = exact.data() + exact.size();
-    double exactOut = 0;
-    ASSERT_TRUE(symbol->function(&exactOut, exact.data(), &exactTop)) << arity.name;
-    EXPECT_EQ(exactTop, exact.data()) << arity.name;
-    EXPECT_EQ(out, exactOut) << arity.name;
+TEST_F(BuiltinsInContext, TakeTheirArgumentsFromTheTopAndLeaveTheRest) {
+  // 9 a b f(...) followed by one "*" for each value left: every value below the call is used,
+  // so the product shows which values the function took and which it left, in their order.
+  ASSERT_TRUE(context.setVariable("a", 0.25));
+  ASSERT_TRUE(context.setVariable("b", 0.5));
+  for (const Builtin& builtin : kBuiltins) {
+    const Routine& routine = builtin.routine;
+    const std::string text = std::string("9 a b ") + builtin.name + "()" + std::string(3 - routine.arity, '*');
+    double expected = 0;
+    switch (routine.arity) {
+      case 0: expected = 9 * (0.25 * (0.5 * routine.nullary())); break;
+      case 1: expected = 9 * (0.25 * routine.unary(0.5)); break;
+      default: expected = 9 * routine.binary(0.25, 0.5); break;
+    }
+    EXPECT_TRUE(Evaluates(text, Value(expected)));
   }
 }
 
-TEST(Builtins, TheFirstArgumentIsTheDeepest) {
-  EvalContext context;
-  registerBuiltins(context);
-  std::vector<double> stack = {7, 3};
-  double* top = stack.data() + 2;
-  double out = 0;
-  ASSERT_TRUE(context.callFunction("mod", out, stack.data(), top));
-  EXPECT_EQ(out, 1);
-  EXPECT_EQ(top, stack.data());
+TEST_F(BuiltinsInContext, GiveTheLibrarysValueForEveryArgument) {
+  const double arguments[] = {0, -0.0, 0.5, -0.75, 1, -1, 3.5, -10, 1e-300, 1e300,
+                              kPi, HUGE_VAL, -HUGE_VAL, std::nan("")};
+  for (const Builtin& builtin : kBuiltins) {
+    for (const double a : arguments) {
+      for (const double b : arguments) {
+        ASSERT_TRUE(context.setVariable("a", a));
+        ASSERT_TRUE(context.setVariable("b", b));
+        const Routine& routine = builtin.routine;
+        const double value = routine.arity == 0 ? routine.nullary()
+                             : routine.arity == 1 ? routine.unary(a)
+                                                  : routine.binary(a, b);
+        const std::string text = routine.arity == 0 ? CallText(builtin.name, 0)
+                                 : routine.arity == 1 ? std::string(builtin.name) + "(a)"
+                                                      : std::string(builtin.name) + "(a,b)";
+        const Expected expected = std::isnan(value) ? NotANumber()
+                                  : std::isinf(value) ? (value > 0 ? PlusInfinity() : MinusInfinity())
+                                                      : Value(value);
+        EXPECT_TRUE(Evaluates(text, expected)) << " a=" << a << " b=" << b;
+      }
+    }
+  }
+}
+
+TEST_F(BuiltinsInContext, TheFirstArgumentIsTheDeepest) {
+  ASSERT_TRUE(context.setVariable("a", 7));
+  ASSERT_TRUE(context.setVariable("b", 3));
+  EXPECT_TRUE(Evaluates("mod(a,b)", Value(1)));
+  EXPECT_TRUE(Evaluates("mod(b,a)", Value(3)));
+  EXPECT_TRUE(Evaluates("arctan2(a,b)", Value(std::atan2(7.0, 3.0))));
 }
 
 TEST(RegisterBuiltins, AddsEighteenFunctionsOnceEach) {
   EvalContext context;
   registerBuiltins(context);
   std::vector<const Symbol*> first;
-  for (const Arity& arity : kArities) {
-    const Symbol* symbol = context.findFunction(arity.name);
-    ASSERT_NE(symbol, nullptr) << arity.name;
-    EXPECT_EQ(symbol->kind, SymbolKind::Function);
-    EXPECT_EQ(symbol->name, arity.name);
+  for (const Builtin& builtin : kBuiltins) {
+    const Symbol* symbol = context.findFunction(builtin.name);
+    ASSERT_NE(symbol, nullptr) << builtin.name;
+    EXPECT_EQ(symbol->name, builtin.name);
     EXPECT_EQ(symbol->value, 0);
-    EXPECT_EQ(context.findVariable(arity.name), nullptr);
+    EXPECT_EQ(symbol->routine.arity, builtin.routine.arity) << builtin.name;
+    EXPECT_EQ(context.findVariable(builtin.name), nullptr);
     first.push_back(symbol);
   }
   registerBuiltins(context);
   for (std::size_t i = 0; i < first.size(); ++i) {
-    EXPECT_EQ(context.findFunction(kArities[i].name), first[i]) << kArities[i].name;
+    EXPECT_EQ(context.findFunction(kBuiltins[i].name), first[i]) << kBuiltins[i].name;
   }
 }
 

@@ -2,22 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/builtins.h"
+#include "engine/expression.h"
 
 namespace corvane {
 namespace {
 
-bool Seven(double* out, double*, double**) {
-  *out = 7;
-  return true;
+double Seven() { return 7; }
+double Eight() { return 8; }
+
+// The value of a variable, none when the context has no variable of that name.
+std::optional<double> ValueOf(EvalContext& context, const char* name) {
+  const Symbol* variable = context.findVariable(name);
+  if (!variable) return std::nullopt;
+  return variable->value;
 }
 
-bool Eight(double* out, double*, double**) {
-  *out = 8;
-  return true;
+// What an expression compiled and evaluated on the context gives; none when it fails.
+std::optional<double> Evaluated(EvalContext& context, const std::string& text) {
+  Expression expression(context);
+  if (!expression.compile(text) || !expression.evaluate()) return std::nullopt;
+  return expression.result();
 }
-
-bool Refuse(double*, double*, double**) { return false; }
 
 TEST(EvalContext, StartsEmpty) {
   EvalContext context;
@@ -31,9 +40,8 @@ TEST(EvalContext, SetVariableCreatesOnceAndReplaces) {
   ASSERT_TRUE(context.setVariable("x", 1));
   const Symbol* symbol = context.findVariable("x");
   ASSERT_NE(symbol, nullptr);
-  EXPECT_EQ(symbol->kind, SymbolKind::Variable);
   EXPECT_EQ(symbol->name, "x");
-  EXPECT_EQ(symbol->function, nullptr);
+  EXPECT_EQ(symbol->value, 1);
 
   ASSERT_TRUE(context.setVariable("x", 2));
   EXPECT_EQ(context.findVariable("x"), symbol);  // the same node, never a second one
@@ -54,11 +62,7 @@ TEST(EvalContext, SetVariableKeepsEveryNameApartWhenTheyAlternate) {
     const char* name;
     double value;
   } expected[] = {{"x", 8}, {"y", 9}, {"xx", 4}, {"X", 7}};
-  for (const auto& variable : expected) {
-    double value = 0;
-    EXPECT_TRUE(context.getVariable(variable.name, value)) << variable.name;
-    EXPECT_EQ(value, variable.value) << variable.name;
-  }
+  for (const auto& variable : expected) EXPECT_EQ(ValueOf(context, variable.name), variable.value) << variable.name;
   EXPECT_EQ(context.findVariable("sin"), nullptr);
 }
 
@@ -67,19 +71,15 @@ TEST(EvalContext, NamesAreCaseSensitive) {
   ASSERT_TRUE(context.setVariable("x", 1));
   EXPECT_EQ(context.findVariable("X"), nullptr);
   ASSERT_TRUE(context.setVariable("X", 2));
-  double lower = 0;
-  ASSERT_TRUE(context.getVariable("x", lower));
-  EXPECT_EQ(lower, 1);
+  EXPECT_EQ(ValueOf(context, "x"), 1);
+  EXPECT_EQ(ValueOf(context, "X"), 2);
 }
 
-TEST(EvalContext, GetVariableClearsItsOutputAndFailsForMissingNames) {
+TEST(EvalContext, ExpressionsReadOnlyVariablesThatExist) {
   EvalContext context;
-  double out = 5;
-  EXPECT_FALSE(context.getVariable("y", out));
-  EXPECT_EQ(out, 0);
+  EXPECT_EQ(Evaluated(context, "y"), std::nullopt);  // no implicit zero
   ASSERT_TRUE(context.setVariable("y", -3.5));
-  ASSERT_TRUE(context.getVariable("y", out));
-  EXPECT_EQ(out, -3.5);
+  EXPECT_EQ(Evaluated(context, "y"), -3.5);
 }
 
 TEST(EvalContext, VariablesNeverTakeAFunctionsName) {
@@ -96,25 +96,21 @@ TEST(EvalContext, RegisterFunctionKeepsTheFirstRoutine) {
   EvalContext context;
   context.registerFunction("f", Seven);
   context.registerFunction("f", Eight);
-  double out = 0;
-  double stack[1];
-  double* top = stack;
-  ASSERT_TRUE(context.callFunction("f", out, stack, top));
-  EXPECT_EQ(out, 7);
+  const Symbol* function = context.findFunction("f");
+  ASSERT_NE(function, nullptr);
+  EXPECT_EQ(function->name, "f");
+  EXPECT_EQ(function->routine.arity, 0);
+  EXPECT_EQ(Evaluated(context, "f()"), 7);
 }
 
-TEST(EvalContext, CallFunctionClearsItsOutputAndPassesTheRefusalOn) {
+TEST(EvalContext, CallsFailForMissingFunctionsAndFunctionsWithoutARoutine) {
   EvalContext context;
-  context.registerFunction("no", Refuse);
-  double stack[1];
-  double* top = stack;
-  double out = 5;
-  EXPECT_FALSE(context.callFunction("missing", out, stack, top));
-  EXPECT_EQ(out, 0);
-  out = 5;
-  EXPECT_FALSE(context.callFunction("no", out, stack, top));
-  EXPECT_EQ(out, 0);
-  EXPECT_EQ(top, stack);
+  context.registerFunction("none", Routine{});
+  EXPECT_NE(context.findFunction("none"), nullptr);
+  EXPECT_EQ(Evaluated(context, "missing()"), std::nullopt);
+  EXPECT_EQ(Evaluated(context, "none()"), std::nullopt);
+  EXPECT_EQ(Evaluated(context, "none(1)"), std::nullopt);
+  EXPECT_EQ(Evaluated(context, "1+2"), 3);
 }
 
 TEST(EvalContext, VariablesAndFunctionsLiveInSeparateTables) {
@@ -123,7 +119,8 @@ TEST(EvalContext, VariablesAndFunctionsLiveInSeparateTables) {
   context.registerFunction("g", Seven);  // does not look at the variables
   EXPECT_NE(context.findFunction("g"), nullptr);
   EXPECT_TRUE(context.setVariable("g", 2));  // the existing variable is still replaced
-  EXPECT_EQ(context.findVariable("g")->value, 2);
+  EXPECT_EQ(ValueOf(context, "g"), 2);
+  EXPECT_EQ(Evaluated(context, "g()*10+g"), 72);
 }
 
 TEST(EvalContext, ContextsShareNothing) {

@@ -1,13 +1,11 @@
-// An expression whose symbols all exist and whose routines are built-ins runs without per-step
-// checks; any other takes the checked run. Both must give the same outcome.
+// The steps an expression runs are fused and its numbers folded ahead of the run; what it
+// computes must stay the plain arithmetic of its tokens, rounding for rounding, in their order.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
-#include <utility>
 
 #include "engine/builtins.h"
 #include "engine/expression.h"
@@ -15,28 +13,7 @@
 namespace corvane {
 namespace {
 
-constexpr std::array<const char*, 18> kBuiltinNames = {
-    "abs", "floor", "ceil", "mod", "sqrt", "log", "exp", "sin", "cos",
-    "tan", "arcsin", "arccos", "arctan", "arctan2", "sinh", "cosh", "tanh", "pi"};
-
-EvalContext& BuiltinContext() {
-  static EvalContext context;
-  static const bool filled = (registerBuiltins(context), true);
-  (void)filled;
-  return context;
-}
-
-// The same arithmetic as the built-in of that name, through a routine whose arity the
-// evaluator cannot know ahead, so every expression using it takes the checked run.
-template <std::size_t I>
-bool Forward(double* out, double* base, double** top) {
-  return BuiltinContext().callFunction(kBuiltinNames[I], *out, base, *top);
-}
-
-template <std::size_t... I>
-void RegisterForwarders(EvalContext& context, std::index_sequence<I...>) {
-  (context.registerFunction(kBuiltinNames[I], Forward<I>), ...);
-}
+constexpr double kPi = 3.141592653589793;
 
 // Bit for bit, zeros and infinities with their signs; a NaN only as a NaN, since which operand's
 // NaN a product or sum of two NaNs passes on is the compiler's choice of instruction operands.
@@ -45,43 +22,82 @@ bool Same(double a, double b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-struct Outcome {
-  bool ok;
-  double result;
+double Power(double a, double b) { return b == 2 ? a * a : std::pow(a, b); }
+
+struct PlainCase {
+  const char* text;
+  double (*plain)(double x, double y);  // the same arithmetic written out
 };
 
-Outcome EvaluateWithX(EvalContext& context, const std::string& text, double x) {
-  context.setVariable("x", x);
-  context.setVariable("y", -2.5);
-  Expression expression(context);
-  if (!expression.compile(text)) return {false, 0};
-  const bool ok = expression.evaluate();
-  return {ok, expression.result()};
-}
+const PlainCase kCases[] = {
+    {"x^2+3*x+1", [](double x, double) { return x * x + 3 * x + 1; }},
+    {"x*x", [](double x, double) { return x * x; }},
+    {"x^y", [](double x, double y) { return Power(x, y); }},
+    {"y^x", [](double x, double y) { return Power(y, x); }},
+    {"2^x", [](double x, double) { return std::pow(2, x); }},
+    {"x^3", [](double x, double) { return std::pow(x, 3); }},
+    {"x^2^x", [](double x, double) { return Power(x * x, x); }},
+    {"3*x", [](double x, double) { return 3 * x; }},
+    {"x*3", [](double x, double) { return x * 3; }},
+    {"x*y", [](double x, double y) { return x * y; }},
+    {"y*x-x", [](double x, double y) { return y * x - x; }},
+    {"-x", [](double x, double) { return x * -1; }},
+    {"+x", [](double x, double) { return x; }},
+    {"x-y/x", [](double x, double y) { return x - y / x; }},
+    {"y-3*x", [](double x, double y) { return y - 3 * x; }},
+    {"y+x*0.1", [](double x, double y) { return y + x * 0.1; }},
+    {"x+1+2", [](double x, double) { return (x + 1) + 2; }},
+    {"1+2+x", [](double x, double) { return 3 + x; }},
+    {"x*0.1*3", [](double x, double) { return (x * 0.1) * 3; }},
+    {"-(2*3)*x", [](double x, double) { return -6 * x; }},
+    {"2*pi()*x", [](double x, double) { return (2 * kPi) * x; }},
+    {"x/2/y", [](double x, double y) { return x / 2 / y; }},
+    {"1/x+y", [](double x, double y) { return 1 / x + y; }},
+    {"mod(x,3)", [](double x, double) { return std::fmod(x, 3); }},
+    {"mod(3,x)", [](double x, double) { return std::fmod(3, x); }},
+    {"mod(x,y)", [](double x, double y) { return std::fmod(x, y); }},
+    {"arctan2(x,0)", [](double x, double) { return std::atan2(x, 0); }},
+    {"arctan2(0,x)", [](double x, double) { return std::atan2(0, x); }},
+    {"sin(x)*cos(x/2)+x", [](double x, double) { return std::sin(x) * std::cos(x / 2) + x; }},
+    {"sqrt(abs(x))*exp(-x^2/10)", [](double x, double) { return std::sqrt(std::fabs(x)) * std::exp(x * x * -1 / 10); }},
+    {"mod(floor(x*10),3)-1", [](double x, double) { return std::fmod(std::floor(x * 10), 3) - 1; }},
+    {"((((x+1)*(x-1)+2)*(x+3)-4)/(x*x+1))^2",
+     [](double x, double) {
+       const double q = ((((x + 1) * (x - 1) + 2) * (x + 3) - 4) / (x * x + 1));
+       return q * q;
+     }},
+    {"arctan2(sin(x),cos(x))+tanh(x)", [](double x, double) { return std::atan2(std::sin(x), std::cos(x)) + std::tanh(x); }},
+    {"abs(floor(ceil(sqrt(log(exp(tan(arcsin(arccos(arctan(sinh(cosh(x))))))))))))",
+     [](double x, double) {
+       return std::fabs(std::floor(std::ceil(std::sqrt(std::log(std::exp(std::tan(
+           std::asin(std::acos(std::atan(std::sinh(std::cosh(x))))))))))));
+     }},
+    {"sin(1,x)", [](double x, double) { return std::sin(x); }},
+    {"sin(x,2)+10", [](double, double) { return std::sin(2) + 10; }},
+    {"pi(x)*x", [](double x, double) { return kPi * x; }},
+    {"x 2", [](double, double) { return 2.0; }},
+    {"(1,x)", [](double x, double) { return x; }},
+    {"(x+1", [](double x, double) { return x + 1; }},
+    {"2(x)", [](double x, double) { return x; }},
+    {"9 x y mod()*", [](double x, double y) { return 9 * std::fmod(x, y); }},
+};
 
-TEST(EvaluationPaths, VerifiedAndCheckedRunsAgreeBitForBit) {
-  const char* texts[] = {
-      "x^2+3*x+1", "sin(x)*cos(x/2)+x", "sqrt(abs(x))*exp(-x^2/10)", "mod(floor(x*10),3)-1",
-      "((((x+1)*(x-1)+2)*(x+3)-4)/(x*x+1))^2", "arctan2(sin(x),cos(x))+tanh(x)",
-      "x^y", "y^x", "x^2^x", "2^x", "3*x", "x*3", "x*y", "y*x", "-x", "--x", "+x", "x-y/x",
-      "mod(x,3)", "mod(3,x)", "mod(x,y)", "arctan2(x,0)", "arctan2(0,x)", "pi()", "pi(5)", "pi()*x",
-      "sin(1,x)", "sin(x,2)+10", "sin()", "mod(7)", "arctan2(1)", "1+", "2^-2", "x 2", "(1,x)",
-      "(x+1", "2(x)", "y = x*2", "sin = x", "3 = 4", "", "undefined+x", "x+undefined", "f(x)",
-      "abs(floor(ceil(sqrt(log(exp(tan(arcsin(arccos(arctan(sinh(cosh(x))))))))))))"};
+TEST(EvaluationPaths, FusedStepsComputeThePlainArithmetic) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
-  const double xs[] = {0.0, -0.0, 1.0, -1.0, 2.0, 0.1, -7.25, 1e308, -1e-310, inf, -inf, nan, -nan};
-  EvalContext verified;
-  registerBuiltins(verified);
-  EvalContext checked;
-  RegisterForwarders(checked, std::make_index_sequence<kBuiltinNames.size()>());
-  for (const char* text : texts) {
-    for (double x : xs) {
-      const Outcome fast = EvaluateWithX(verified, text, x);
-      const Outcome slow = EvaluateWithX(checked, text, x);
-      EXPECT_EQ(fast.ok, slow.ok) << text << " at x = " << x;
-      EXPECT_TRUE(Same(fast.result, slow.result))
-          << text << " at x = " << x << ": " << fast.result << " and " << slow.result;
+  const double xs[] = {0.0, -0.0, 1.0, -1.0, 2.0, 0.1, -7.25, 1e16, 1e308, -1e-310, inf, -inf, nan};
+  EvalContext context;
+  registerBuiltins(context);
+  ASSERT_TRUE(context.setVariable("y", -2.5));
+  for (const PlainCase& c : kCases) {
+    Expression expression(context);
+    ASSERT_TRUE(expression.compile(c.text)) << c.text;
+    for (const double x : xs) {
+      ASSERT_TRUE(context.setVariable("x", x));
+      ASSERT_TRUE(expression.evaluate()) << c.text;
+      const double plain = c.plain(x, -2.5);
+      EXPECT_TRUE(Same(expression.result(), plain))
+          << c.text << " at x = " << x << ": " << expression.result() << ", plainly " << plain;
     }
   }
 }
@@ -92,7 +108,7 @@ TEST(EvaluationPaths, AVerifiedExpressionFollowsItsVariables) {
   ASSERT_TRUE(context.setVariable("x", 1));
   Expression expression(context);
   ASSERT_TRUE(expression.compile("x^2+late"));
-  EXPECT_FALSE(expression.evaluate());  // late is missing: the checked run fails
+  EXPECT_FALSE(expression.evaluate());  // late is missing
   ASSERT_TRUE(context.setVariable("late", 10));
   ASSERT_TRUE(expression.evaluate());
   EXPECT_EQ(expression.result(), 11);
@@ -102,15 +118,25 @@ TEST(EvaluationPaths, AVerifiedExpressionFollowsItsVariables) {
   EXPECT_EQ(expression.result(), 9.5);
 }
 
-TEST(EvaluationPaths, AssignmentsStoreWhatEitherRunComputes) {
+TEST(EvaluationPaths, AFunctionRegisteredLateIsCalledWithItsArity) {
+  EvalContext context;
+  ASSERT_TRUE(context.setVariable("x", 3));
+  Expression expression(context);
+  ASSERT_TRUE(expression.compile("1 10 x late()-"));
+  EXPECT_FALSE(expression.evaluate());
+  context.registerFunction("late", +[](double a, double b) { return a * 100 + b; });
+  ASSERT_TRUE(expression.evaluate());
+  EXPECT_EQ(expression.result(), 1 - (10 * 100 + 3));  // it took the two values nearest the top
+}
+
+TEST(EvaluationPaths, AssignmentsStoreWhatTheStepsCompute) {
   EvalContext context;
   registerBuiltins(context);
   Expression expression(context);
   ASSERT_TRUE(expression.compile("v = mod(7,3)*pi()"));
   ASSERT_TRUE(expression.evaluate());
-  double v = 0;
-  ASSERT_TRUE(context.getVariable("v", v));
-  EXPECT_EQ(v, std::fmod(7.0, 3.0) * 3.141592653589793);
+  ASSERT_NE(context.findVariable("v"), nullptr);
+  EXPECT_EQ(context.findVariable("v")->value, std::fmod(7.0, 3.0) * kPi);
   ASSERT_TRUE(expression.compile("pi = 2*3"));
   EXPECT_FALSE(expression.evaluate());
   EXPECT_EQ(expression.result(), 6);  // a refused assignment keeps its value

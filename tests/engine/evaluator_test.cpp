@@ -185,9 +185,7 @@ TEST_F(EvaluateInContext, SelfIncrementNeedsTheVariableFirst) {
   EXPECT_EQ(increment.result(), 2);
   ASSERT_TRUE(increment.evaluate());
   EXPECT_EQ(increment.result(), 3);
-  double y = 0;
-  ASSERT_TRUE(context.getVariable("y", y));
-  EXPECT_EQ(y, 3);
+  EXPECT_EQ(context.findVariable("y")->value, 3);
 }
 
 TEST_F(EvaluateInContext, RefusedAssignmentsCreateNothing) {
@@ -223,12 +221,7 @@ TEST_F(EvaluateInContext, FindsVariablesCreatedAfterCompile) {
   EXPECT_EQ(expression.result(), 10);
 }
 
-bool Twice(double* out, double* base, double** top) {
-  if (*top - base < 1) return false;
-  *top -= 1;
-  *out = 2 * **top;
-  return true;
-}
+double Twice(double x) { return 2 * x; }
 
 TEST_F(EvaluateInContext, FindsFunctionsRegisteredAfterCompile) {
   Expression expression(context);
@@ -256,9 +249,7 @@ TEST_F(EvaluateInContext, AssignmentTargetIsRememberedAcrossEvaluations) {
   ASSERT_TRUE(expression.evaluate());
   ASSERT_TRUE(context.setVariable("x", 2));
   ASSERT_TRUE(expression.evaluate());
-  double v = 0;
-  ASSERT_TRUE(context.getVariable("v", v));
-  EXPECT_EQ(v, 6);
+  EXPECT_EQ(context.findVariable("v")->value, 6);
 }
 
 TEST_F(EvaluateInContext, FailedEvaluationLeavesResultZero) {

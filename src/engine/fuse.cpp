@@ -1,0 +1,91 @@
+// FuseSteps: fewer steps for the same arithmetic. A value pushed only to be combined right away
+// becomes the operand of the step that combines it, and steps on numbers alone are done once here.
+#include <array>
+
+#include "engine/program.h"
+#include "engine/run.h"
+#include "engine/scalar_lanes.h"
+
+namespace corvane {
+namespace {
+
+bool ReplacesTop(Op op) { return EffectOf(op).needs == 1; }
+
+// A step that combines the top two values, given the right one as a number or a variable instead.
+std::optional<Op> WithRightOperand(Op combine, Op operand) {
+  constexpr Op kTwoValues[] = {Op::Power, Op::Multiply, Op::Divide, Op::Add, Op::Subtract, Op::ApplyPair};
+  constexpr Op kWithNumber[] = {Op::PowerNumber,  Op::MultiplyNumber,  Op::DivideNumber,
+                                Op::AddNumber,    Op::SubtractNumber,  Op::ApplyNumber};
+  constexpr Op kWithVariable[] = {Op::PowerVariable,  Op::MultiplyVariable,  Op::DivideVariable,
+                                  Op::AddVariable,    Op::SubtractVariable,  Op::ApplyVariable};
+  for (std::size_t i = 0; i < std::size(kTwoValues); ++i) {
+    if (kTwoValues[i] != combine) continue;
+    if (operand == Op::Number) return kWithNumber[i];
+    if (operand == Op::Read) return kWithVariable[i];
+  }
+  return std::nullopt;
+}
+
+// A step on the top value alone, applied to a number pushed right before it.
+double Folded(const Step& number, const Step& step) {
+  const std::array<Step, 2> pair{number, step};
+  double stack[2];
+  return Run(pair, ScalarLanes(stack)).top();
+}
+
+// A power of two is the square it computes.
+Step Normal(Step step) {
+  if (step.op == Op::PowerNumber && step.number == 2) step.op = Op::Square;
+  return step;
+}
+
+// The one step that does what first and then second do, if there is one.
+std::optional<Step> Fused(const Step& first, const Step& second) {
+  using enum Op;
+  if (first.op == Number && ReplacesTop(second.op) && !second.variable) {
+    return Step{.op = Number, .number = Folded(first, second)};
+  }
+  if (const std::optional<Op> op = WithRightOperand(second.op, first.op)) {
+    Step fused = second;
+    fused.op = *op;
+    fused.number = first.number;
+    fused.variable = first.variable;
+    return Normal(fused);
+  }
+  const double* const v = first.variable;
+  if (first.op == Read) {
+    // x^2 and x*x are both x*x; 3*x and x*3 are the same product.
+    if (second.op == Square || (second.op == MultiplyVariable && second.variable == v)) {
+      return Step{.op = ReadSquare, .variable = v};
+    }
+    if (second.op == Apply) return Step{.op = ReadApply, .variable = v, .unary = second.unary};
+    if (second.op == MultiplyNumber) return Step{.op = ReadScaled, .number = second.number, .variable = v};
+  }
+  if (first.op == Number && second.op == MultiplyVariable) {
+    return Step{.op = ReadScaled, .number = first.number, .variable = second.variable};
+  }
+  if (first.op == ReadScaled && (second.op == Add || second.op == Subtract)) {
+    return Step{.op = second.op == Add ? AddScaled : SubtractScaled, .number = first.number, .variable = v};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void FuseSteps(std::vector<Step>& steps) {
+  std::size_t kept = 0;  // steps[0, kept) is the fused list so far
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    Step step = Normal(steps[i]);
+    if (step.op == Op::Keep) continue;  // verified: it only needed a value
+    while (kept > 0) {
+      const std::optional<Step> fused = Fused(steps[kept - 1], step);
+      if (!fused) break;
+      step = *fused;
+      --kept;
+    }
+    steps[kept++] = step;
+  }
+  steps.resize(kept);
+}
+
+}  // namespace corvane

@@ -1,0 +1,39 @@
+#pragma once
+// One lane: a single evaluation. The top value stays in a register; the values below it live in
+// a stack whose first slot takes the empty top of the first push, so a run of depth d uses d slots.
+namespace corvane {
+
+class ScalarLanes {
+ public:
+  explicit ScalarLanes(double* stack) : below_(stack) {}
+
+  double top() const { return top_; }
+
+  void pushNumber(double n) {
+    *below_++ = top_;
+    top_ = n;
+  }
+  template <typename F>
+  void push(const double* v, F f) {
+    *below_++ = top_;
+    top_ = f(*v);
+  }
+  template <typename F>
+  void apply(F f) {
+    top_ = f(top_);
+  }
+  template <typename F>
+  void combineWith(const double* v, F f) {
+    top_ = f(top_, *v);
+  }
+  template <typename F>
+  void combine(F f) {
+    top_ = f(*--below_, top_);
+  }
+
+ private:
+  double* below_;
+  double top_ = 0;
+};
+
+}  // namespace corvane
