@@ -5,12 +5,6 @@
 
 namespace corvane {
 
-double EvalAtT(Expression& expression, double t) {
-  expression.context().setVariable("t", t);
-  expression.evaluate();
-  return expression.result();
-}
-
 ParametricCurve::ParametricCurve() {
   registerBuiltins(xContext_);
   registerBuiltins(yContext_);
@@ -20,19 +14,23 @@ bool ParametricCurve::compile(const std::string& xText, const std::string& yText
   return x_.compile(xText) && y_.compile(yText);
 }
 
-void ParametricCurve::pointAt(double t, double& x, double& y) {
-  x = EvalAtT(x_, t);
-  y = EvalAtT(y_, t);
+void ParametricCurve::pointsAt(std::span<const double> ts, std::span<double> xs, std::span<double> ys) {
+  // A failed batch leaves in each result what result() holds after that evaluation.
+  x_.evaluateBatch("t", ts, xs);
+  y_.evaluateBatch("t", ts, ys);
 }
 
 PolarCurve::PolarCurve() { registerBuiltins(context_); }
 
 bool PolarCurve::compile(const std::string& rText) { return r_.compile(rText); }
 
-void PolarCurve::pointAt(double t, double& x, double& y) {
-  const double r = EvalAtT(r_, t);
-  x = r * std::cos(t);
-  y = r * std::sin(t);
+void PolarCurve::pointsAt(std::span<const double> ts, std::span<double> xs, std::span<double> ys) {
+  r_.evaluateBatch("t", ts, xs);
+  for (std::size_t i = 0; i < ts.size(); ++i) {
+    const double r = xs[i];
+    xs[i] = r * std::cos(ts[i]);
+    ys[i] = r * std::sin(ts[i]);
+  }
 }
 
 void Graph::PlotParametric(const std::string& xText, const std::string& yText, Pixel color) {

@@ -1,6 +1,7 @@
 #include "graph/curve_plotter.h"
 
 #include <cmath>
+#include <vector>
 
 #include "graph/plot_segment.h"
 
@@ -13,59 +14,80 @@ struct CurvePoint {
   std::int32_t px, py;
 };
 
+struct Piece {
+  CurvePoint start, end;
+};
+
+// The pieces of one halving level at a time: those whose ends lie more than sqrt(3) pixels apart
+// are halved, with all their midpoints computed in one call; the others are drawn. Halving a
+// piece into two and each half further is what halving the piece and then the rest of it is.
 class CurveTracer {
  public:
-  CurveTracer(Graph& graph, CurveFunction& curve, Pixel color)
-      : graph_(graph), curve_(curve), color_(color) {}
+  CurveTracer(Graph& graph, CurveFunction& curve, Pixel color) : graph_(graph), curve_(curve), color_(color) {}
 
-  CurvePoint pointAt(double t) const {
-    CurvePoint point{t, 0, 0, 0, 0};
-    curve_.pointAt(t, point.x, point.y);
-    point.px = graph_.XToColumn(point.x);
-    point.py = graph_.YToRow(point.y);
-    return point;
-  }
-
-  // The first half of every split is finished by recursion; the rest is halved by the loop,
-  // always measuring from the moving start to the fixed end.
-  void traceSegment(CurvePoint start, const CurvePoint& end, int depth) const {
-    if (depth < kMaxTraceDepth) {
-      for (int level = depth + 1;;) {
-        const double dx = double(end.px) - double(start.px);
-        const double dy = double(end.py) - double(start.py);
-        if (dx * dx + dy * dy <= 3) break;
-        const CurvePoint middle = pointAt((end.t + start.t) * 0.5);
-        traceSegment(start, middle, level);
-        start = middle;
-        if (++level > kMaxTraceDepth) break;
+  void trace() {
+    // A multiplication by the double nearest 1/3; the interval ends accumulate by addition.
+    const double step = (graph_.tStop - graph_.tStart) * (1.0 / 3.0);
+    ts_.assign(4, graph_.tStart);
+    for (std::size_t i = 1; i < ts_.size(); ++i) ts_[i] = ts_[i - 1] + step;
+    computePoints();
+    for (std::size_t i = 0; i + 1 < ts_.size(); ++i) pieces_.push_back({pointAt(i), pointAt(i + 1)});
+    for (int depth = 0; !pieces_.empty(); ++depth) {
+      // The pieces to halve move to the front, in order; the others are finished.
+      std::size_t halved = 0;
+      ts_.clear();
+      for (const Piece& piece : pieces_) {
+        if (depth < kMaxTraceDepth && farApart(piece)) {
+          ts_.push_back((piece.end.t + piece.start.t) * 0.5);
+          pieces_[halved++] = piece;
+        } else {
+          draw(piece);
+        }
       }
-    }
-    if (std::isfinite(start.x) && std::isfinite(start.y) && std::isfinite(end.x) &&
-        std::isfinite(end.y)) {
-      DrawPlotSegment(graph_.canvas(), start.px, start.py, end.px, end.py, color_);
+      computePoints();
+      halves_.clear();
+      for (std::size_t i = 0; i < halved; ++i) {
+        const CurvePoint middle = pointAt(i);
+        halves_.push_back({pieces_[i].start, middle});
+        halves_.push_back({middle, pieces_[i].end});
+      }
+      pieces_.swap(halves_);
     }
   }
 
  private:
+  void computePoints() {
+    xs_.resize(ts_.size());
+    ys_.resize(ts_.size());
+    if (!ts_.empty()) curve_.pointsAt(ts_, xs_, ys_);
+  }
+
+  CurvePoint pointAt(std::size_t i) const {
+    return {ts_[i], xs_[i], ys_[i], graph_.XToColumn(xs_[i]), graph_.YToRow(ys_[i])};
+  }
+
+  static bool farApart(const Piece& piece) {
+    const double dx = double(piece.end.px) - double(piece.start.px);
+    const double dy = double(piece.end.py) - double(piece.start.py);
+    return dx * dx + dy * dy > 3;
+  }
+
+  void draw(const Piece& piece) const {
+    const CurvePoint &start = piece.start, &end = piece.end;
+    if (std::isfinite(start.x) && std::isfinite(start.y) && std::isfinite(end.x) && std::isfinite(end.y)) {
+      DrawPlotSegment(graph_.canvas(), start.px, start.py, end.px, end.py, color_);
+    }
+  }
+
   Graph& graph_;
   CurveFunction& curve_;
   Pixel color_;
+  std::vector<Piece> pieces_, halves_;
+  std::vector<double> ts_, xs_, ys_;
 };
 
 }  // namespace
 
-void TraceCurve(Graph& graph, CurveFunction& curve, Pixel color) {
-  const CurveTracer tracer(graph, curve, color);
-  // A multiplication by the double nearest 1/3; the interval ends accumulate by addition.
-  const double step = (graph.tStop - graph.tStart) * (1.0 / 3.0);
-  double tNext = graph.tStart + step;
-  CurvePoint start = tracer.pointAt(graph.tStart);
-  for (int interval = 0; interval < 3; ++interval) {
-    const CurvePoint end = tracer.pointAt(tNext);
-    tracer.traceSegment(start, end, 0);
-    start = end;
-    tNext = tNext + step;
-  }
-}
+void TraceCurve(Graph& graph, CurveFunction& curve, Pixel color) { CurveTracer(graph, curve, color).trace(); }
 
 }  // namespace corvane

@@ -1,6 +1,7 @@
 #pragma once
 // The adaptive plotter of the parametric and polar modes: one subdivision, parameterised by how
-// the curve's point at t is computed.
+// the curve's points are computed.
+#include <span>
 #include <string>
 
 #include "engine/eval_context.h"
@@ -14,23 +15,23 @@ constexpr int kMaxTraceDepth = 10;
 class CurveFunction {
  public:
   virtual ~CurveFunction() = default;
-  // The curve's world point at parameter t.
-  virtual void pointAt(double t, double& x, double& y) = 0;
+  // The curve's world points at the parameters ts, one per parameter; xs and ys are as long as ts.
+  virtual void pointsAt(std::span<const double> ts, std::span<double> xs, std::span<double> ys) = 0;
 };
 
 // Draws the curve for t from tStart to tStop: three equal intervals, each halved while the pixels
-// of its moving start and fixed end lie more than sqrt(3) apart, down to kMaxTraceDepth.
+// of its ends lie more than sqrt(3) apart, down to kMaxTraceDepth halvings. The pieces of one
+// halving level are computed together; one curve has one colour, so the order in which its
+// pieces are drawn does not show.
 void TraceCurve(Graph& graph, CurveFunction& curve, Pixel color);
 
-// Sets "t" and evaluates; the result is whatever the expression holds afterwards.
-double EvalAtT(Expression& expression, double t);
-
-// x = X(t), y = Y(t), each expression in a context of its own.
+// x = X(t), y = Y(t), each expression in a context of its own. A failed evaluation gives what
+// result() then holds.
 class ParametricCurve final : public CurveFunction {
  public:
   ParametricCurve();
   bool compile(const std::string& xText, const std::string& yText);
-  void pointAt(double t, double& x, double& y) override;
+  void pointsAt(std::span<const double> ts, std::span<double> xs, std::span<double> ys) override;
 
  private:
   EvalContext xContext_, yContext_;
@@ -42,7 +43,7 @@ class PolarCurve final : public CurveFunction {
  public:
   PolarCurve();
   bool compile(const std::string& rText);
-  void pointAt(double t, double& x, double& y) override;
+  void pointsAt(std::span<const double> ts, std::span<double> xs, std::span<double> ys) override;
 
  private:
   EvalContext context_;

@@ -3,6 +3,7 @@
 // operations that change the ranges and redraw. The Windows layer implements GraphHost.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "graph/canvas.h"
@@ -77,6 +78,9 @@ class Graph {
   void DrawPicture();
   void DrawGrid();
   void PlotRectangular(const std::string& text, Pixel color);
+  // The curve through one y value per column, from column 0 on, as PlotRectangular draws its
+  // samples: neighbours joined, no piece next to a value that is not finite.
+  void DrawColumnSamples(std::span<const double> ys, Pixel color);
   void PlotParametric(const std::string& xText, const std::string& yText, Pixel color);
   void PlotPolar(const std::string& rText, Pixel color);
 

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/builtins.h"
 #include "engine/expression.h"
@@ -13,12 +15,21 @@ void Graph::PlotRectangular(const std::string& text, Pixel color) {
   Expression expression(context);
   if (!expression.compile(text)) return;
 
-  const int width = canvas_.width();
+  // Every column's x, then its y: the whole row in one batch.
+  const std::size_t width = static_cast<std::size_t>(canvas_.width());
+  std::vector<double> samples(2 * width);
+  const std::span<double> xs(samples.data(), width), ys(samples.data() + width, width);
+  for (std::size_t column = 0; column < width; ++column) xs[column] = ColumnToX(static_cast<std::int32_t>(column));
+  if (!expression.evaluateBatch("x", xs, ys)) std::fill(ys.begin(), ys.end(), 0.0);  // drawn as the value 0
+  DrawColumnSamples(ys, color);
+}
+
+void Graph::DrawColumnSamples(std::span<const double> ys, Pixel color) {
   double previousY = 0;
   std::int32_t previousRow = 0;
-  for (std::int32_t column = 0; column < width; ++column) {
-    context.setVariable("x", ColumnToX(column));
-    const double y = expression.evaluate() ? expression.result() : 0;
+  for (std::size_t i = 0; i < ys.size(); ++i) {
+    const double y = ys[i];
+    const std::int32_t column = static_cast<std::int32_t>(i);
     const std::int32_t row = YToRow(y);
     if (column > 0 && std::isfinite(y) && std::isfinite(previousY)) {
       DrawPlotSegment(canvas_, column - 1, previousRow, column, row, color);

@@ -68,9 +68,9 @@ class CurveValues {
 class RecordingCurve final : public CurveFunction {
  public:
   explicit RecordingCurve(CurveFunction& curve) : curve_(curve) {}
-  void pointAt(double t, double& x, double& y) override {
-    ts.push_back(t);
-    curve_.pointAt(t, x, y);
+  void pointsAt(std::span<const double> parameters, std::span<double> xs, std::span<double> ys) override {
+    ts.insert(ts.end(), parameters.begin(), parameters.end());
+    curve_.pointsAt(parameters, xs, ys);
   }
   std::vector<double> ts;
 

@@ -18,9 +18,9 @@ using namespace test;
 class CountingCurve final : public CurveFunction {
  public:
   explicit CountingCurve(CurveFunction& inner) : inner_(inner) {}
-  void pointAt(double t, double& x, double& y) override {
-    ++points;
-    inner_.pointAt(t, x, y);
+  void pointsAt(std::span<const double> ts, std::span<double> xs, std::span<double> ys) override {
+    points += static_cast<int>(ts.size());
+    inner_.pointsAt(ts, xs, ys);
   }
   int points = 0;
 

@@ -48,6 +48,23 @@ TEST(PlotSegment, SamePixelsAsTheFullWalkForFarOutPieces) {
             1000);
 }
 
+TEST(PlotSegment, SamePixelsAsTheFullWalkForPiecesInsideAndAcrossTheEdges) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> column(-3, 162), row(-3, 92);
+  Canvas clipped(160, 90), naive(160, 90);
+  clipped.fill(0);
+  naive.fill(0);
+  for (int i = 0; i < 2000; ++i) {
+    const Pixel color = Pixel(i + 1);
+    const int x0 = column(random), y0 = row(random);
+    // Mostly the short pieces between neighbouring columns that the rectangular plotter draws.
+    const int x1 = i % 4 ? x0 + 1 : column(random), y1 = i % 4 ? y0 + row(random) % 7 : row(random);
+    DrawPlotSegment(clipped, x0, y0, x1, y1, color);
+    DrawNaively(naive, x0, y0, x1, y1, color);
+    ASSERT_TRUE(SamePicture(clipped, naive)) << x0 << "," << y0 << " -> " << x1 << "," << y1;
+  }
+}
+
 TEST(PlotSegment, RowsAreClampedToThreeHeights) {
   Canvas canvas(3, 10);
   canvas.fill(0);

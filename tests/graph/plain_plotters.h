@@ -1,0 +1,145 @@
+#pragma once
+// The plotters' rules with one evaluation per sample, in the order of a column-by-column walk and
+// of a depth-first subdivision: the pictures the batched plotters must draw, and the per-value
+// replot the benchmarks compare them with.
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/builtins.h"
+#include "engine/expression.h"
+#include "graph/curve_plotter.h"
+#include "graph/graph.h"
+#include "graph/plot_segment.h"
+
+namespace corvane::plain {
+
+// Sets the variable, evaluates once, and takes whatever result() then holds.
+inline double EvaluatedAt(Expression& expression, const char* variable, double value) {
+  expression.context().setVariable(variable, value);
+  expression.evaluate();
+  return expression.result();
+}
+
+inline void Rectangular(Graph& graph, const std::string& text, Pixel color) {
+  EvalContext context;
+  registerBuiltins(context);
+  Expression expression(context);
+  if (!expression.compile(text)) return;
+  double previousY = 0;
+  std::int32_t previousRow = 0;
+  for (std::int32_t column = 0; column < graph.canvas().width(); ++column) {
+    context.setVariable("x", graph.ColumnToX(column));
+    const double y = expression.evaluate() ? expression.result() : 0;
+    const std::int32_t row = graph.YToRow(y);
+    if (column > 0 && std::isfinite(y) && std::isfinite(previousY)) {
+      DrawPlotSegment(graph.canvas(), column - 1, previousRow, column, row, color);
+    }
+    previousY = y;
+    previousRow = row;
+  }
+}
+
+struct Point {
+  double t, x, y;
+  std::int32_t px, py;
+};
+
+// The subdivision as a recursion: the first half finished first, the rest halved by the loop.
+class Tracer {
+ public:
+  Tracer(Graph& graph, std::function<void(double, double&, double&)> at, Pixel color)
+      : graph_(graph), at_(std::move(at)), color_(color) {}
+
+  void trace() {
+    const double step = (graph_.tStop - graph_.tStart) * (1.0 / 3.0);
+    double tNext = graph_.tStart + step;
+    Point start = pointAt(graph_.tStart);
+    for (int interval = 0; interval < 3; ++interval) {
+      const Point end = pointAt(tNext);
+      segment(start, end, 0);
+      start = end;
+      tNext = tNext + step;
+    }
+  }
+
+ private:
+  Point pointAt(double t) const {
+    Point point{t, 0, 0, 0, 0};
+    at_(t, point.x, point.y);
+    point.px = graph_.XToColumn(point.x);
+    point.py = graph_.YToRow(point.y);
+    return point;
+  }
+
+  void segment(Point start, const Point& end, int depth) const {
+    if (depth < kMaxTraceDepth) {
+      for (int level = depth + 1;;) {
+        const double dx = double(end.px) - double(start.px), dy = double(end.py) - double(start.py);
+        if (dx * dx + dy * dy <= 3) break;
+        const Point middle = pointAt((end.t + start.t) * 0.5);
+        segment(start, middle, level);
+        start = middle;
+        if (++level > kMaxTraceDepth) break;
+      }
+    }
+    if (std::isfinite(start.x) && std::isfinite(start.y) && std::isfinite(end.x) && std::isfinite(end.y)) {
+      DrawPlotSegment(graph_.canvas(), start.px, start.py, end.px, end.py, color_);
+    }
+  }
+
+  Graph& graph_;
+  std::function<void(double, double&, double&)> at_;
+  Pixel color_;
+};
+
+inline void Parametric(Graph& graph, const std::string& xText, const std::string& yText, Pixel color) {
+  EvalContext xContext, yContext;
+  registerBuiltins(xContext);
+  registerBuiltins(yContext);
+  Expression x(xContext), y(yContext);
+  if (!x.compile(xText) || !y.compile(yText)) return;
+  Tracer(graph, [&](double t, double& px, double& py) {
+    px = EvaluatedAt(x, "t", t);
+    py = EvaluatedAt(y, "t", t);
+  }, color).trace();
+}
+
+inline void Polar(Graph& graph, const std::string& rText, Pixel color) {
+  EvalContext context;
+  registerBuiltins(context);
+  Expression r(context);
+  if (!r.compile(rText)) return;
+  Tracer(graph, [&](double t, double& px, double& py) {
+    const double radius = EvaluatedAt(r, "t", t);
+    px = radius * std::cos(t);
+    py = radius * std::sin(t);
+  }, color).trace();
+}
+
+// Every slot of texts in the graph's mode, over what the canvas holds.
+inline void Plots(Graph& graph, const std::array<std::string, kEquationSlots>& texts) {
+  const auto& colors = graph.options.graphColors;
+  for (int slot = 0; slot < kEquationSlots; ++slot) {
+    const std::string& text = texts[slot];
+    if (text.empty()) continue;
+    switch (graph.options.graphMode) {
+      case GraphMode::Parametric:
+        if (slot % 2 == 0) Parametric(graph, text, texts[slot + 1], colors[slot / 2]);
+        break;
+      case GraphMode::Polar: Polar(graph, text, colors[slot]); break;
+      default: Rectangular(graph, text, colors[slot]); break;
+    }
+  }
+}
+
+// The background and axes of Replot, then every slot by the plain rules.
+inline void Replot(Graph& graph, const std::array<std::string, kEquationSlots>& texts) {
+  graph.equationTexts = {};
+  graph.Replot();
+  Plots(graph, texts);
+}
+
+}  // namespace corvane::plain
