@@ -19,13 +19,13 @@ class BlockLanes {
   const double* top() const { return next_ - kBlockLanes; }
 
   void pushNumber(double n) { std::fill_n(nextBlock(), count_, n); }
-  template <typename F>
-  void push(const double* v, F f) {
+  template <typename H>
+  void push(const double* v, H h) {
     double* const t = nextBlock();
     if (v == batch_) {
-      for (std::size_t i = 0; i < count_; ++i) t[i] = f(values_[i]);
+      for (std::size_t i = 0; i < count_; ++i) t[i] = h(values_[i]);
     } else {
-      std::fill_n(t, count_, f(*v));  // a routine gives the same value for the same argument
+      std::fill_n(t, count_, h(*v));  // a routine gives the same value for the same argument
     }
   }
   template <typename F>
@@ -33,13 +33,13 @@ class BlockLanes {
     double* const t = next_ - kBlockLanes;
     for (std::size_t i = 0; i < count_; ++i) t[i] = f(t[i]);
   }
-  template <typename F>
-  void combineWith(const double* v, F f) {
+  template <typename H, typename F>
+  void combineWith(const double* v, H h, F f) {
     double* const t = next_ - kBlockLanes;
     if (v == batch_) {
-      for (std::size_t i = 0; i < count_; ++i) t[i] = f(t[i], values_[i]);
+      for (std::size_t i = 0; i < count_; ++i) t[i] = f(t[i], h(values_[i]));
     } else {
-      const double a = *v;
+      const double a = h(*v);
       for (std::size_t i = 0; i < count_; ++i) t[i] = f(t[i], a);
     }
   }

@@ -9,10 +9,12 @@ namespace corvane {
 static_assert(kMaxTokens <= kValueStackSize);
 
 bool Expression::evaluate() {
-  result_ = 0;
-  if (!ready()) return false;
+  if (!ready()) {
+    result_ = 0;
+    return false;
+  }
   double stack[kValueStackSize];
-  result_ = Run(steps_, ScalarLanes(stack)).top();  // anything below it is dropped
+  result_ = Run(steps_.data(), steps_.data() + steps_.size(), ScalarLanes(stack)).top();  // anything below it is dropped
   // A refused assignment (to a function's name) still leaves the value in result_.
   return !assignment_ || assign(result_);
 }

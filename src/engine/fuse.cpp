@@ -11,17 +11,33 @@ namespace {
 
 bool ReplacesTop(Op op) { return EffectOf(op).needs == 1; }
 
-// A step that combines the top two values, given the right one as a number or a variable instead.
+// A step that combines the top two values, given the right one by the step that pushed it instead:
+// a number, a variable, a scaled variable or a routine of a variable.
 std::optional<Op> WithRightOperand(Op combine, Op operand) {
-  constexpr Op kTwoValues[] = {Op::Power, Op::Multiply, Op::Divide, Op::Add, Op::Subtract, Op::ApplyPair};
-  constexpr Op kWithNumber[] = {Op::PowerNumber,  Op::MultiplyNumber,  Op::DivideNumber,
-                                Op::AddNumber,    Op::SubtractNumber,  Op::ApplyNumber};
-  constexpr Op kWithVariable[] = {Op::PowerVariable,  Op::MultiplyVariable,  Op::DivideVariable,
-                                  Op::AddVariable,    Op::SubtractVariable,  Op::ApplyVariable};
-  for (std::size_t i = 0; i < std::size(kTwoValues); ++i) {
-    if (kTwoValues[i] != combine) continue;
-    if (operand == Op::Number) return kWithNumber[i];
-    if (operand == Op::Read) return kWithVariable[i];
+  struct Forms {
+    Op combine;
+    Op number, variable;
+    std::optional<Op> scaled;
+    Op applied;
+  };
+  using enum Op;
+  constexpr Forms kForms[] = {
+      {Power, PowerNumber, PowerVariable, std::nullopt, PowerApplied},
+      {Multiply, MultiplyNumber, MultiplyVariable, std::nullopt, MultiplyApplied},
+      {Divide, DivideNumber, DivideVariable, std::nullopt, DivideApplied},
+      {Add, AddNumber, AddVariable, AddScaled, AddApplied},
+      {Subtract, SubtractNumber, SubtractVariable, SubtractScaled, SubtractApplied},
+      {ApplyPair, ApplyNumber, ApplyVariable, std::nullopt, ApplyApplied},
+  };
+  for (const Forms& forms : kForms) {
+    if (forms.combine != combine) continue;
+    switch (operand) {
+      case Number: return forms.number;
+      case Read: return forms.variable;
+      case ReadScaled: return forms.scaled;
+      case ReadApply: return forms.applied;
+      default: return std::nullopt;
+    }
   }
   return std::nullopt;
 }
@@ -30,7 +46,7 @@ std::optional<Op> WithRightOperand(Op combine, Op operand) {
 double Folded(const Step& number, const Step& step) {
   const std::array<Step, 2> pair{number, step};
   double stack[2];
-  return Run(pair, ScalarLanes(stack)).top();
+  return Run(pair.data(), pair.data() + pair.size(), ScalarLanes(stack)).top();
 }
 
 // A power of two is the square it computes.
@@ -46,11 +62,8 @@ std::optional<Step> Fused(const Step& first, const Step& second) {
     return Step{.op = Number, .number = Folded(first, second)};
   }
   if (const std::optional<Op> op = WithRightOperand(second.op, first.op)) {
-    Step fused = second;
-    fused.op = *op;
-    fused.number = first.number;
-    fused.variable = first.variable;
-    return Normal(fused);
+    return Normal({.op = *op, .number = first.number, .variable = first.variable, .unary = first.unary,
+                   .binary = second.binary});
   }
   const double* const v = first.variable;
   if (first.op == Read) {
@@ -63,9 +76,6 @@ std::optional<Step> Fused(const Step& first, const Step& second) {
   }
   if (first.op == Number && second.op == MultiplyVariable) {
     return Step{.op = ReadScaled, .number = first.number, .variable = second.variable};
-  }
-  if (first.op == ReadScaled && (second.op == Add || second.op == Subtract)) {
-    return Step{.op = second.op == Add ? AddScaled : SubtractScaled, .number = first.number, .variable = v};
   }
   return std::nullopt;
 }

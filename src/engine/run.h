@@ -3,7 +3,7 @@
 // the run. Lanes hold one value each (ScalarLanes) or a block of values of the batch variable
 // (BlockLanes); the steps were verified, so no step checks the stack.
 #include <cmath>
-#include <span>
+#include <iterator>
 
 #include "engine/step.h"
 
@@ -25,54 +25,74 @@ inline constexpr auto kSubtract = [](double a, double b) { return a - b; };
 }  // namespace arithmetic
 
 // Lanes are a small value that Run keeps in registers; they provide, each for all their lanes:
-//   pushNumber(n)        push n
-//   push(v, f)           push f(*v)
-//   apply(f)             top = f(top)
-//   combineWith(v, f)    top = f(top, *v)
-//   combine(f)           the two top values a, b become f(a, b)
-// Returns the lanes as the last step leaves them.
+//   pushNumber(n)          push n
+//   push(v, h)             push h(*v)
+//   apply(f)               top = f(top)
+//   combineWith(v, h, f)   top = f(top, h(*v))
+//   combine(f)             the two top values b, t become f(b, t)
+// Runs the steps from first up to last; returns the lanes as the last step leaves them.
+//
+// Each step's code ends with its own jump to the next step's code: the processor predicts those
+// jumps, one per kind of step, far better than the single jump of a switch in a loop.
 template <typename Lanes>
-Lanes Run(std::span<const Step> steps, Lanes lanes) {
+Lanes Run(const Step* first, const Step* last, Lanes lanes) {
   using namespace arithmetic;
-  for (const Step& step : steps) {
-    // Each case reads only the fields it uses.
-    const double& n = step.number;
-    const double* const& v = step.variable;
-    const Routine::Unary& f = step.unary;
-    const Routine::Binary& g = step.binary;
-    switch (step.op) {
-      case Op::Number: lanes.pushNumber(n); break;
-      case Op::Read: lanes.push(v, kSame); break;
-      case Op::ReadSquare: lanes.push(v, kSquare); break;
-      case Op::ReadScaled: lanes.push(v, [n](double a) { return n * a; }); break;
-      case Op::ReadApply: lanes.push(v, f); break;
-      case Op::Keep: break;
-      case Op::Negate: lanes.apply(kNegate); break;
-      case Op::Square: lanes.apply(kSquare); break;
-      case Op::Apply: lanes.apply(f); break;
-      case Op::PowerNumber: lanes.apply([n](double t) { return Power(t, n); }); break;
-      case Op::MultiplyNumber: lanes.apply([n](double t) { return t * n; }); break;
-      case Op::DivideNumber: lanes.apply([n](double t) { return t / n; }); break;
-      case Op::AddNumber: lanes.apply([n](double t) { return t + n; }); break;
-      case Op::SubtractNumber: lanes.apply([n](double t) { return t - n; }); break;
-      case Op::ApplyNumber: lanes.apply([g, n](double t) { return g(t, n); }); break;
-      case Op::PowerVariable: lanes.combineWith(v, kPower); break;
-      case Op::MultiplyVariable: lanes.combineWith(v, kMultiply); break;
-      case Op::DivideVariable: lanes.combineWith(v, kDivide); break;
-      case Op::AddVariable: lanes.combineWith(v, kAdd); break;
-      case Op::SubtractVariable: lanes.combineWith(v, kSubtract); break;
-      case Op::ApplyVariable: lanes.combineWith(v, g); break;
-      case Op::AddScaled: lanes.combineWith(v, [n](double t, double a) { return t + n * a; }); break;
-      case Op::SubtractScaled: lanes.combineWith(v, [n](double t, double a) { return t - n * a; }); break;
-      case Op::Power: lanes.combine(kPower); break;
-      case Op::Multiply: lanes.combine(kMultiply); break;
-      case Op::Divide: lanes.combine(kDivide); break;
-      case Op::Add: lanes.combine(kAdd); break;
-      case Op::Subtract: lanes.combine(kSubtract); break;
-      case Op::ApplyPair: lanes.combine(g); break;
-    }
-  }
-  return lanes;
+  // The code of each Op, in the order of Op.
+  static void* const kCode[] = {
+      &&Number, &&Read, &&ReadSquare, &&ReadScaled, &&ReadApply,
+      &&Keep, &&Negate, &&Square, &&Apply,
+      &&PowerNumber, &&MultiplyNumber, &&DivideNumber, &&AddNumber, &&SubtractNumber, &&ApplyNumber,
+      &&PowerVariable, &&MultiplyVariable, &&DivideVariable, &&AddVariable, &&SubtractVariable, &&ApplyVariable,
+      &&AddScaled, &&SubtractScaled,
+      &&PowerApplied, &&MultiplyApplied, &&DivideApplied, &&AddApplied, &&SubtractApplied, &&ApplyApplied,
+      &&Power, &&Multiply, &&Divide, &&Add, &&Subtract, &&ApplyPair,
+  };
+  static_assert(std::size(kCode) == kOpCount);
+
+  const Step* step = first;
+  const auto scaled = [](double n) { return [n](double a) { return n * a; }; };
+#define CORVANE_NEXT_STEP             \
+  if (++step == last) return lanes; \
+  goto* kCode[static_cast<int>(step->op)]
+
+  if (step == last) return lanes;
+  goto* kCode[static_cast<int>(step->op)];
+Number: lanes.pushNumber(step->number); CORVANE_NEXT_STEP;
+Read: lanes.push(step->variable, kSame); CORVANE_NEXT_STEP;
+ReadSquare: lanes.push(step->variable, kSquare); CORVANE_NEXT_STEP;
+ReadScaled: lanes.push(step->variable, scaled(step->number)); CORVANE_NEXT_STEP;
+ReadApply: lanes.push(step->variable, step->unary); CORVANE_NEXT_STEP;
+Keep: CORVANE_NEXT_STEP;
+Negate: lanes.apply(kNegate); CORVANE_NEXT_STEP;
+Square: lanes.apply(kSquare); CORVANE_NEXT_STEP;
+Apply: lanes.apply(step->unary); CORVANE_NEXT_STEP;
+PowerNumber: lanes.apply([r = step->number](double t) { return Power(t, r); }); CORVANE_NEXT_STEP;
+MultiplyNumber: lanes.apply([r = step->number](double t) { return t * r; }); CORVANE_NEXT_STEP;
+DivideNumber: lanes.apply([r = step->number](double t) { return t / r; }); CORVANE_NEXT_STEP;
+AddNumber: lanes.apply([r = step->number](double t) { return t + r; }); CORVANE_NEXT_STEP;
+SubtractNumber: lanes.apply([r = step->number](double t) { return t - r; }); CORVANE_NEXT_STEP;
+ApplyNumber: lanes.apply([g = step->binary, r = step->number](double t) { return g(t, r); }); CORVANE_NEXT_STEP;
+PowerVariable: lanes.combineWith(step->variable, kSame, kPower); CORVANE_NEXT_STEP;
+MultiplyVariable: lanes.combineWith(step->variable, kSame, kMultiply); CORVANE_NEXT_STEP;
+DivideVariable: lanes.combineWith(step->variable, kSame, kDivide); CORVANE_NEXT_STEP;
+AddVariable: lanes.combineWith(step->variable, kSame, kAdd); CORVANE_NEXT_STEP;
+SubtractVariable: lanes.combineWith(step->variable, kSame, kSubtract); CORVANE_NEXT_STEP;
+ApplyVariable: lanes.combineWith(step->variable, kSame, step->binary); CORVANE_NEXT_STEP;
+AddScaled: lanes.combineWith(step->variable, scaled(step->number), kAdd); CORVANE_NEXT_STEP;
+SubtractScaled: lanes.combineWith(step->variable, scaled(step->number), kSubtract); CORVANE_NEXT_STEP;
+PowerApplied: lanes.combineWith(step->variable, step->unary, kPower); CORVANE_NEXT_STEP;
+MultiplyApplied: lanes.combineWith(step->variable, step->unary, kMultiply); CORVANE_NEXT_STEP;
+DivideApplied: lanes.combineWith(step->variable, step->unary, kDivide); CORVANE_NEXT_STEP;
+AddApplied: lanes.combineWith(step->variable, step->unary, kAdd); CORVANE_NEXT_STEP;
+SubtractApplied: lanes.combineWith(step->variable, step->unary, kSubtract); CORVANE_NEXT_STEP;
+ApplyApplied: lanes.combineWith(step->variable, step->unary, step->binary); CORVANE_NEXT_STEP;
+Power: lanes.combine(kPower); CORVANE_NEXT_STEP;
+Multiply: lanes.combine(kMultiply); CORVANE_NEXT_STEP;
+Divide: lanes.combine(kDivide); CORVANE_NEXT_STEP;
+Add: lanes.combine(kAdd); CORVANE_NEXT_STEP;
+Subtract: lanes.combine(kSubtract); CORVANE_NEXT_STEP;
+ApplyPair: lanes.combine(step->binary); CORVANE_NEXT_STEP;
+#undef CORVANE_NEXT_STEP
 }
 
 }  // namespace corvane

@@ -13,18 +13,18 @@ class ScalarLanes {
     *below_++ = top_;
     top_ = n;
   }
-  template <typename F>
-  void push(const double* v, F f) {
+  template <typename H>
+  void push(const double* v, H h) {
     *below_++ = top_;
-    top_ = f(*v);
+    top_ = h(*v);
   }
   template <typename F>
   void apply(F f) {
     top_ = f(top_);
   }
-  template <typename F>
-  void combineWith(const double* v, F f) {
-    top_ = f(top_, *v);
+  template <typename H, typename F>
+  void combineWith(const double* v, H h, F f) {
+    top_ = f(top_, h(*v));
   }
   template <typename F>
   void combine(F f) {

@@ -1,6 +1,6 @@
 #pragma once
 // The one form an expression runs in: a list of steps over a stack of values. A step reads at
-// most one variable and one number, and calls at most one routine; its stack effect is fixed,
+// most one variable and one number, and calls at most two routines; its stack effect is fixed,
 // which lets a list be verified once and then run with no check per step.
 #include <cstdint>
 
@@ -8,7 +8,7 @@
 
 namespace corvane {
 
-// What a step does, with v the variable it reads, n its number and f its routine; t is the top
+// What a step does, with v the variable it reads, n its number and f, g its routines; t is the top
 // value and b the one below it.
 enum class Op : std::uint8_t {
   // Push one value.
@@ -22,13 +22,15 @@ enum class Op : std::uint8_t {
   Negate,  // t * -1
   Square,  // t * t
   Apply,   // f(t)
-  PowerNumber, MultiplyNumber, DivideNumber, AddNumber, SubtractNumber, ApplyNumber,  // t op n, f(t, n)
-  PowerVariable, MultiplyVariable, DivideVariable, AddVariable, SubtractVariable,
-  ApplyVariable,             // t op v, f(t, v)
-  AddScaled, SubtractScaled,  // t + n * v, t - n * v
-  // Replace the top two values by one.
-  Power, Multiply, Divide, Add, Subtract, ApplyPair,  // b op t, f(b, t)
+  // Combine the top value with an operand r that the step gives: t op r, or g(t, r).
+  PowerNumber, MultiplyNumber, DivideNumber, AddNumber, SubtractNumber, ApplyNumber,  // r = n
+  PowerVariable, MultiplyVariable, DivideVariable, AddVariable, SubtractVariable, ApplyVariable,  // r = v
+  AddScaled, SubtractScaled,  // r = n * v
+  PowerApplied, MultiplyApplied, DivideApplied, AddApplied, SubtractApplied, ApplyApplied,  // r = f(v)
+  // Replace the top two values by one: b op t, or g(b, t).
+  Power, Multiply, Divide, Add, Subtract, ApplyPair,
 };
+inline constexpr int kOpCount = static_cast<int>(Op::ApplyPair) + 1;
 
 struct Step {
   Op op = Op::Number;
@@ -46,7 +48,7 @@ struct StackEffect {
 
 constexpr StackEffect EffectOf(Op op) {
   if (op <= Op::ReadApply) return {0, 1};
-  if (op <= Op::SubtractScaled) return {1, 0};
+  if (op <= Op::ApplyApplied) return {1, 0};
   return {2, -1};
 }
 

@@ -124,7 +124,8 @@ const char* const kTexts[] = {
     "arctan2(y,x)", "arctan2(x,x)", "sinh(x)", "cosh(x)", "tanh(x)", "pi()", "pi()*x", "sin(y)+x", "sin(y)",
     // operators and the fused forms
     "x^2+3*x+1", "x^y", "y^x", "x^x", "2^x", "x^0.5", "x*x", "x*y", "y*x", "x/y", "y/x", "x-y", "y-x", "-x",
-    "+x", "x+1+2", "y-3*x", "z+x*0.1", "x*0.1*3", "-(2*3)*x", "sin(x)*cos(x/2)+x", "sqrt(abs(x))*exp(-x^2/10)",
+    "+x", "x+1+2", "y-3*x", "z+x*0.1", "y+sin(x)", "x+sin(y)", "x*cos(x)", "z/tanh(x)", "x^abs(y)", "y^abs(x)",
+    "arctan2(y,sin(x))", "mod(x,floor(y))", "x-3*y", "x*0.1*3", "-(2*3)*x", "sin(x)*cos(x/2)+x", "sqrt(abs(x))*exp(-x^2/10)",
     "mod(floor(x*10),3)-1", "((((x+1)*(x-1)+2)*(x+3)-4)/(x*x+1))^2", "arctan2(sin(x),cos(x))+tanh(x)",
     "abs(floor(ceil(sqrt(log(exp(tan(arcsin(arccos(arctan(sinh(cosh(x))))))))))))",
     // values left below the result, values taken from below a call
