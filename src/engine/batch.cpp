@@ -46,8 +46,7 @@ void Expression::runBlocks(const Symbol* batch, std::span<const double> values, 
   const double* const lanes = batch ? &batch->value : nullptr;
   for (std::size_t first = 0; first < values.size(); first += kBlockLanes) {
     const std::size_t count = std::min(kBlockLanes, values.size() - first);
-    const BlockLanes block =
-        Run(steps_.data(), steps_.data() + steps_.size(), BlockLanes(blocks_.data(), lanes, values.data() + first, count));
+    const BlockLanes block = Run(steps_.data(), BlockLanes(blocks_.data(), lanes, values.data() + first, count));
     std::copy_n(block.top(), count, results.data() + first);
   }
 }

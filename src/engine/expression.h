@@ -6,13 +6,20 @@
 #include <vector>
 
 #include "engine/eval_context.h"
+#include "engine/scalar_lanes.h"
 #include "engine/step.h"
 #include "engine/token.h"
 
 namespace corvane {
 
 constexpr int kMaxTokens = 1024;      // lexer capacity, End included
-constexpr int kValueStackSize = 1024;
+constexpr int kValueStackSize = 1024;  // the most values an evaluation may hold
+
+// The run loop (run.h); evaluate runs it inline up to the call, which is the single evaluation's
+// whole cost besides its steps.
+template <typename Lanes>
+Lanes Run(const Step* first, Lanes lanes);
+extern template ScalarLanes Run(const Step* first, ScalarLanes lanes);
 
 class Expression {
  public:
@@ -25,7 +32,15 @@ class Expression {
 
   void clear();
   bool compile(std::string text);
-  bool evaluate();
+  bool evaluate() {
+    if (!ready()) {
+      result_ = 0;
+      return false;
+    }
+    result_ = Run(steps_.data(), ScalarLanes(stack_.data())).top();
+    // A refused assignment (to a function's name) still leaves the value in result_.
+    return !assignment_ || assign(result_);
+  }
 
   // What values.size() single evaluations give, each after setVariable(variable, value): results[i]
   // receives what result() holds after the i-th, and the context and result() are left as the last
@@ -60,6 +75,7 @@ class Expression {
   int depth_ = 0;            // the most values steps_ holds at once
   bool assignment_ = false;
   Symbol* target_ = nullptr;
+  std::vector<double> stack_;   // a single evaluation's values below its top one, depth_ of them
   std::vector<double> blocks_;  // the batch's stack, kept from one batch to the next
 };
 

@@ -44,9 +44,9 @@ std::optional<Op> WithRightOperand(Op combine, Op operand) {
 
 // A step on the top value alone, applied to a number pushed right before it.
 double Folded(const Step& number, const Step& step) {
-  const std::array<Step, 2> pair{number, step};
+  const std::array<Step, 3> steps{number, step, Step{.op = Op::Return}};
   double stack[2];
-  return Run(pair.data(), pair.data() + pair.size(), ScalarLanes(stack)).top();
+  return Run(steps.data(), ScalarLanes(stack)).top();
 }
 
 // A power of two is the square it computes.

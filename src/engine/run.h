@@ -30,12 +30,13 @@ inline constexpr auto kSubtract = [](double a, double b) { return a - b; };
 //   apply(f)               top = f(top)
 //   combineWith(v, h, f)   top = f(top, h(*v))
 //   combine(f)             the two top values b, t become f(b, t)
-// Runs the steps from first up to last; returns the lanes as the last step leaves them.
+// Runs the steps from first up to the Return that ends them; returns the lanes as the last step
+// leaves them.
 //
 // Each step's code ends with its own jump to the next step's code: the processor predicts those
 // jumps, one per kind of step, far better than the single jump of a switch in a loop.
 template <typename Lanes>
-Lanes Run(const Step* first, const Step* last, Lanes lanes) {
+Lanes Run(const Step* first, Lanes lanes) {
   using namespace arithmetic;
   // The code of each Op, in the order of Op.
   static void* const kCode[] = {
@@ -46,16 +47,14 @@ Lanes Run(const Step* first, const Step* last, Lanes lanes) {
       &&AddScaled, &&SubtractScaled,
       &&PowerApplied, &&MultiplyApplied, &&DivideApplied, &&AddApplied, &&SubtractApplied, &&ApplyApplied,
       &&Power, &&Multiply, &&Divide, &&Add, &&Subtract, &&ApplyPair,
+      &&Return,
   };
   static_assert(std::size(kCode) == kOpCount);
 
   const Step* step = first;
   const auto scaled = [](double n) { return [n](double a) { return n * a; }; };
-#define CORVANE_NEXT_STEP             \
-  if (++step == last) return lanes; \
-  goto* kCode[static_cast<int>(step->op)]
+#define CORVANE_NEXT_STEP goto* kCode[static_cast<int>((++step)->op)]
 
-  if (step == last) return lanes;
   goto* kCode[static_cast<int>(step->op)];
 Number: lanes.pushNumber(step->number); CORVANE_NEXT_STEP;
 Read: lanes.push(step->variable, kSame); CORVANE_NEXT_STEP;
@@ -92,6 +91,7 @@ Divide: lanes.combine(kDivide); CORVANE_NEXT_STEP;
 Add: lanes.combine(kAdd); CORVANE_NEXT_STEP;
 Subtract: lanes.combine(kSubtract); CORVANE_NEXT_STEP;
 ApplyPair: lanes.combine(step->binary); CORVANE_NEXT_STEP;
+Return: return lanes;
 #undef CORVANE_NEXT_STEP
 }
 

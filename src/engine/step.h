@@ -29,8 +29,10 @@ enum class Op : std::uint8_t {
   PowerApplied, MultiplyApplied, DivideApplied, AddApplied, SubtractApplied, ApplyApplied,  // r = f(v)
   // Replace the top two values by one: b op t, or g(b, t).
   Power, Multiply, Divide, Add, Subtract, ApplyPair,
+  // The end of a list of steps.
+  Return,
 };
-inline constexpr int kOpCount = static_cast<int>(Op::ApplyPair) + 1;
+inline constexpr int kOpCount = static_cast<int>(Op::Return) + 1;
 
 struct Step {
   Op op = Op::Number;
@@ -49,7 +51,8 @@ struct StackEffect {
 constexpr StackEffect EffectOf(Op op) {
   if (op <= Op::ReadApply) return {0, 1};
   if (op <= Op::ApplyApplied) return {1, 0};
-  return {2, -1};
+  if (op <= Op::ApplyPair) return {2, -1};
+  return {0, 0};
 }
 
 }  // namespace corvane
