@@ -9,11 +9,16 @@ namespace corvane::bench {
 inline constexpr const char* kAllocationsCounter = "allocations";
 inline constexpr const char* kSamplesCounter = "samples";
 
-// Seconds per evaluation of ours and of muparser, measured in alternating blocks.
+// Seconds per evaluation (or per run) of ours and of what it is compared with, measured in
+// alternating turns.
 inline constexpr const char* kOursCounter = "ours_seconds";
-inline constexpr const char* kPeerCounter = "muparser_seconds";
+inline constexpr const char* kPeerCounter = "peer_seconds";          // muparser; per-value replots
+inline constexpr const char* kCompiledCounter = "compiled_seconds";  // the function compiled as C++
+inline constexpr const char* kBulkCounter = "bulk_seconds";          // muparser's bulk mode
 std::string EvaluationName(std::size_t expression);
 void RegisterEvaluationBenchmarks();
+std::string BatchName(std::size_t expression);
+void RegisterBatchBenchmarks();
 
 std::string ReplotName(const std::string& workload, int width, int height);
 std::string DragName(int width, int height);

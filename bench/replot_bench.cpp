@@ -1,4 +1,5 @@
-// Full redraws of eight equations in each mode, and one drag step, with their heap allocations.
+// Full redraws of eight equations in each mode, and one drag step, with their heap allocations;
+// each against the same redraw evaluating value by value (tests/graph/plain_plotters.h), in turns.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -6,8 +7,10 @@
 
 #include "alloc_counter.h"
 #include "benchmarks.h"
+#include "evaluators.h"
 #include "graph/canvas.h"
 #include "graph/graph.h"
+#include "tests/graph/plain_plotters.h"
 #include "workloads.h"
 
 namespace corvane::bench {
@@ -29,48 +32,79 @@ const std::array<Workload, 4> kWorkloads{{
     {"parametric-wild-far", GraphMode::Parametric, &kFarWildPairs, 0, 2.0 * 4 * kFullDepthEvaluations},
 }};
 
-struct Scene {
-  Canvas canvas;
-  NullGraphHost host;
-  Graph graph{canvas, host};
+// Our graph with the workload's equations, and a twin without them on which the same equations are
+// drawn value by value after each of its own replots.
+struct Scenes {
+  struct Scene {
+    Canvas canvas;
+    NullGraphHost host;
+    Graph graph{canvas, host};
+    Scene(GraphMode mode, int width, int height) : canvas(width, height) { graph.options.graphMode = mode; }
+  };
+  const Workload& workload;
+  Scene ours, perValue;
 
-  Scene(const Workload& workload, int width, int height) : canvas(width, height) {
-    graph.options.graphMode = workload.mode;
-    graph.equationTexts = *workload.equations;
+  Scenes(const Workload& w, int width, int height)
+      : workload(w), ours(w.mode, width, height), perValue(w.mode, width, height) {
+    ours.graph.equationTexts = *w.equations;
   }
+  void drawPerValue() { plain::Plots(perValue.graph, *workload.equations); }
 };
 
-void ReportPerRun(benchmark::State& state, const AllocationMeter& meter, double samples) {
-  state.counters[kAllocationsCounter] = benchmark::Counter(
-      static_cast<double>(meter.elapsed().allocations), benchmark::Counter::kAvgIterations);
+template <typename Step>
+double Timed(Step step) {
+  const double start = ThreadSeconds();
+  step();
+  benchmark::ClobberMemory();
+  return ThreadSeconds() - start;
+}
+
+void Report(benchmark::State& state, double oursSeconds, double perValueSeconds, std::size_t allocations,
+            double samples) {
+  const double runs = static_cast<double>(state.iterations());
+  state.counters[kOursCounter] = oursSeconds / runs;
+  state.counters[kPeerCounter] = perValueSeconds / runs;
+  state.counters[kAllocationsCounter] = static_cast<double>(allocations) / runs;
   state.counters[kSamplesCounter] = samples;
 }
 
 void Replot(benchmark::State& state, const Workload& workload, int width, int height) {
-  Scene scene(workload, width, height);
-  const AllocationMeter meter;
+  Scenes scenes(workload, width, height);
+  double ours = 0, perValue = 0;
+  std::size_t allocations = 0;
   for (auto _ : state) {
-    scene.graph.Replot();
-    benchmark::DoNotOptimize(scene.canvas.pixels());
-    benchmark::ClobberMemory();
+    const AllocationMeter meter;
+    ours += Timed([&] { scenes.ours.graph.Replot(); });
+    allocations += meter.elapsed().allocations;
+    perValue += Timed([&] {
+      scenes.perValue.graph.Replot();
+      scenes.drawPerValue();
+    });
   }
-  ReportPerRun(state, meter, workload.samplesPerReplot + workload.samplesPerColumn * width);
+  Report(state, ours, perValue, allocations, workload.samplesPerReplot + workload.samplesPerColumn * width);
 }
 
 // One mouse move of a drag: Drag runs SetRange with redraw, which replots. The mouse goes back and
 // forth so the view stays near the start.
 void DragStep(benchmark::State& state, int width, int height) {
-  Scene scene(kWorkloads[0], width, height);
-  scene.graph.BeginDrag(width / 2, height / 2);
+  Scenes scenes(kWorkloads[0], width, height);
+  scenes.ours.graph.BeginDrag(width / 2, height / 2);
+  scenes.perValue.graph.BeginDrag(width / 2, height / 2);
   bool right = true;
-  const AllocationMeter meter;
+  double ours = 0, perValue = 0;
+  std::size_t allocations = 0;
   for (auto _ : state) {
-    scene.graph.Drag(width / 2 + (right ? 7 : 0), height / 2 + (right ? 3 : 0));
+    const int x = width / 2 + (right ? 7 : 0), y = height / 2 + (right ? 3 : 0);
     right = !right;
-    benchmark::DoNotOptimize(scene.canvas.pixels());
-    benchmark::ClobberMemory();
+    const AllocationMeter meter;
+    ours += Timed([&] { scenes.ours.graph.Drag(x, y); });
+    allocations += meter.elapsed().allocations;
+    perValue += Timed([&] {
+      scenes.perValue.graph.Drag(x, y);
+      scenes.drawPerValue();
+    });
   }
-  ReportPerRun(state, meter, kWorkloads[0].samplesPerColumn * width);
+  Report(state, ours, perValue, allocations, kWorkloads[0].samplesPerColumn * width);
 }
 
 struct Size {

@@ -33,6 +33,13 @@ std::optional<Measurement> ResultCollector::find(const std::string& name) const 
 
 namespace {
 
+// The targets of the engine and the plotters.
+constexpr double kSingleToMuparser = 0.8;
+constexpr double kBatchToBulk = 0.8;
+constexpr double kBatchToCompiledMedian = 1.5;
+constexpr double kReplotToPerValue = 0.6;
+constexpr double kDragFrame = 16e-3;
+
 std::string Format(const char* format, double value) {
   char text[64];
   std::snprintf(text, sizeof text, format, value);
@@ -46,34 +53,69 @@ std::string Duration(double seconds) {
 }
 
 std::string Bytes(double bytes) { return Format("%.2f MB", bytes / 1e6); }
+std::string Ratio(double ratio) { return Format("%.2f", ratio); }
 
-struct Row {
-  std::string what, ours, peer, ratio, allocations, target;
-};
+void PrintRow(const std::vector<std::string>& cells) {
+  std::string line = "|";
+  for (const std::string& cell : cells) line += " " + cell + " |";
+  std::puts(line.c_str());
+}
 
-void PrintRow(const Row& row) {
-  std::printf("| %s | %s | %s | %s | %s | %s |\n", row.what.c_str(), row.ours.c_str(), row.peer.c_str(),
-              row.ratio.c_str(), row.allocations.c_str(), row.target.c_str());
+void PrintHeader(const std::vector<std::string>& titles, const std::vector<std::string>& alignments) {
+  PrintRow(titles);
+  PrintRow(alignments);
 }
 
 std::string Verdict(bool met) { return met ? "met" : "**missed**"; }
+
+// "what ≤ 0.80×: met"
+std::string Target(const std::string& what, double limit, double ratio) {
+  return what + Format(" ≤ %.2f×: ", limit) + Verdict(ratio <= limit);
+}
 
 double Counter(const Measurement& m, const char* name) {
   const auto found = m.counters.find(name);
   return found == m.counters.end() ? 0 : found->second;
 }
 
-void EvaluationRows(const ResultCollector& results) {
-  for (std::size_t i = 0; i < kEvaluationSet.size(); ++i) {
-    const auto pair = results.find(EvaluationName(i));
-    if (!pair) continue;
-    const double ours = Counter(*pair, kOursCounter), peer = Counter(*pair, kPeerCounter);
-    const double ratio = ours / peer;
-    PrintRow({std::string("eval `") + kEvaluationSet[i].ours + "`", Duration(ours), Duration(peer),
-              Format("%.2f", ratio), Format("%.2f / eval", Counter(*pair, kAllocationsCounter)),
-              "ratio ≤ 1.00: " + Verdict(ratio <= 1.0)});
-  }
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
+
+void EvaluationTable(const ResultCollector& results) {
+  PrintHeader({"expression", "single", "muparser", "ratio", "batch / value", "compiled C++", "ratio",
+               "muparser bulk", "ratio", "heap allocations", "target"},
+              {"---", "---:", "---:", "---:", "---:", "---:", "---:", "---:", "---:", "---:", "---"});
+  std::vector<double> toCompiled;
+  for (std::size_t i = 0; i < kEvaluationSet.size(); ++i) {
+    const auto single = results.find(EvaluationName(i));
+    const auto batch = results.find(BatchName(i));
+    if (!single || !batch) continue;
+    const double ours = Counter(*single, kOursCounter), muparser = Counter(*single, kPeerCounter);
+    const double perValue = Counter(*batch, kOursCounter), compiled = Counter(*batch, kCompiledCounter);
+    const double bulk = Counter(*batch, kBulkCounter);
+    toCompiled.push_back(perValue / compiled);
+    PrintRow({std::string("`") + kEvaluationSet[i].ours + "`", Duration(ours), Duration(muparser),
+              Ratio(ours / muparser), Duration(perValue), Duration(compiled), Ratio(perValue / compiled),
+              Duration(bulk), Ratio(perValue / bulk),
+              Format("%.2f / eval, ", Counter(*single, kAllocationsCounter)) +
+                  Format("%.2f / value", Counter(*batch, kAllocationsCounter)),
+              Target("single / muparser", kSingleToMuparser, ours / muparser) + "; " +
+                  Target("batch / bulk", kBatchToBulk, perValue / bulk)});
+  }
+  if (toCompiled.empty()) return;
+  const double median = Median(toCompiled);
+  PrintRow({"median of the set", "", "", "", "", "", Ratio(median), "", "", "",
+            Target("batch / compiled C++", kBatchToCompiledMedian, median)});
+}
+
+struct Row {
+  std::string what, ours, peer, ratio, allocations, target;
+};
+
+void PrintGraphRow(const Row& row) { PrintRow({row.what, row.ours, row.peer, row.ratio, row.allocations, row.target}); }
 
 // Allocations per sample: what a replot allocates divided by the evaluations it makes. Anything
 // done once per equation stays far below one per sample; an allocation per sample shows as ≥ 1.
@@ -84,28 +126,36 @@ std::string AllocationCell(const Measurement& m) {
   return cell;
 }
 
+std::string AllocationTarget(const Measurement& m) {
+  const double samples = Counter(m, kSamplesCounter);
+  return "no allocation per sample: " + Verdict(samples == 0 || Counter(m, kAllocationsCounter) / samples < 0.5);
+}
+
+// A replot against the same replot evaluating value by value; extra targets go first.
 void ReplotRow(const ResultCollector& results, const std::string& label, const std::string& name,
-               const std::string& target) {
+               bool againstPerValue, double frameLimit = 0) {
   const auto m = results.find(name);
   if (!m) return;
-  const double samples = Counter(*m, kSamplesCounter);
-  const bool perSampleFree = samples == 0 || Counter(*m, kAllocationsCounter) / samples < 0.5;
-  PrintRow({label, Duration(m->seconds), "", "", AllocationCell(*m),
-            target.empty() ? "no allocation per sample: " + Verdict(perSampleFree) : target});
+  const double ours = Counter(*m, kOursCounter), perValue = Counter(*m, kPeerCounter);
+  std::string target;
+  if (againstPerValue) target += Target("per value", kReplotToPerValue, ours / perValue) + "; ";
+  if (frameLimit > 0) target += "< " + Duration(frameLimit) + ": " + Verdict(ours < frameLimit) + "; ";
+  PrintGraphRow({label, Duration(ours), Duration(perValue), Ratio(ours / perValue), AllocationCell(*m),
+                 target + AllocationTarget(*m)});
 }
 
 void GraphRows(const ResultCollector& results) {
   for (auto [w, h] : {std::pair{400, 400}, std::pair{1920, 1080}}) {
     const std::string size = std::to_string(w) + "×" + std::to_string(h);
-    ReplotRow(results, "replot 8 rectangular " + size, ReplotName("rectangular", w, h), "");
-    ReplotRow(results, "replot 8 polar " + size, ReplotName("polar", w, h), "");
-    ReplotRow(results, "replot 4 wild parametric pairs " + size, ReplotName("parametric-wild", w, h), "");
+    const bool large = w == 1920;
+    ReplotRow(results, "replot 8 rectangular " + size, ReplotName("rectangular", w, h), large);
+    ReplotRow(results, "replot 8 polar " + size, ReplotName("polar", w, h), false);
+    ReplotRow(results, "replot 4 wild parametric pairs " + size, ReplotName("parametric-wild", w, h), false);
     ReplotRow(results, "replot 4 wild pairs, 100× wider than the view, " + size,
-              ReplotName("parametric-wild-far", w, h), "");
+              ReplotName("parametric-wild-far", w, h), false);
   }
-  if (const auto drag = results.find(DragName(1920, 1080)))
-    ReplotRow(results, "drag step (Drag, SetRange, Replot), 8 rectangular 1920×1080", DragName(1920, 1080),
-              "< 16 ms: " + Verdict(drag->seconds < 16e-3));
+  ReplotRow(results, "drag step (Drag, SetRange, Replot), 8 rectangular 1920×1080", DragName(1920, 1080), true,
+            kDragFrame);
 }
 
 void HistoryRows(const ResultCollector& results) {
@@ -113,26 +163,25 @@ void HistoryRows(const ResultCollector& results) {
   const auto longPaint = results.find(HistoryPaintName(kLongHistory));
   if (shortPaint && longPaint) {
     const double ratio = longPaint->seconds / shortPaint->seconds;
-    PrintRow({"history paint core, 100 000 entries (vs 100)", Duration(longPaint->seconds),
-              Duration(shortPaint->seconds), Format("%.2f", ratio), "",
-              "independent of length: " + Verdict(ratio < 2.0)});
+    PrintGraphRow({"history paint core, 100 000 entries (vs 100)", Duration(longPaint->seconds),
+                   Duration(shortPaint->seconds), Ratio(ratio), "", "independent of length: " + Verdict(ratio < 2.0)});
   }
   if (const auto memory = results.find(HistoryMemoryName())) {
     const double heap = Counter(*memory, "heap_bytes"), texts = Counter(*memory, "text_bytes");
     const double perEntry = heap / static_cast<double>(kLongHistory);
-    PrintRow({"history memory, 100 000 entries (vs their texts)", Bytes(heap), Bytes(texts),
-              Format("%.2f", heap / texts),
-              Format("%.0f B / entry", perEntry) + Format(" (record %.0f B)", Counter(*memory, "entry_size")),
-              "≈ texts (≤ 2×): " + Verdict(heap <= 2 * texts)});
+    PrintGraphRow({"history memory, 100 000 entries (vs their texts)", Bytes(heap), Bytes(texts), Ratio(heap / texts),
+                   Format("%.0f B / entry", perEntry) + Format(" (record %.0f B)", Counter(*memory, "entry_size")),
+                   "≈ texts (≤ 2×): " + Verdict(heap <= 2 * texts)});
   }
 }
 
 }  // namespace
 
-void PrintTable(const ResultCollector& results) {
-  PrintRow({"case", "ours", "muparser / reference", "ratio", "heap allocations", "target"});
-  PrintRow({"---", "---:", "---:", "---:", "---:", "---"});
-  EvaluationRows(results);
+void PrintTables(const ResultCollector& results) {
+  EvaluationTable(results);
+  std::puts("");
+  PrintHeader({"case", "ours", "per value / reference", "ratio", "heap allocations", "target"},
+              {"---", "---:", "---:", "---:", "---:", "---"});
   GraphRows(results);
   HistoryRows(results);
 }

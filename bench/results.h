@@ -1,5 +1,5 @@
 #pragma once
-// The runs of one benchmark session, collected by name, and the one table printed from them.
+// The runs of one benchmark session, collected by name, and the tables printed from them.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -28,7 +28,8 @@ class ResultCollector final : public benchmark::BenchmarkReporter {
   bool failed_ = false;
 };
 
-// A Markdown table: evaluation against muparser, replots, the drag step, the history.
-void PrintTable(const ResultCollector& results);
+// Two Markdown tables: evaluation (single and batch) against its peers; replots, the drag step and
+// the history.
+void PrintTables(const ResultCollector& results);
 
 }  // namespace corvane::bench

@@ -7,21 +7,31 @@
 
 namespace corvane::bench {
 
+// The functions of the evaluation set compiled as C++ (compiled_functions.cpp).
+double CompiledPolynomial(double x);
+double CompiledTrigonometry(double x);
+double CompiledBell(double x);
+double CompiledSteps(double x);
+double CompiledRational(double x);
+double CompiledAngles(double x);
+
 struct PeerExpression {
   const char* ours;
   // The same function in muparser's syntax. No power in the set is chained, so muparser's
   // right-associative "^" means the same; its atan2 is our arctan2; mod and floor are defined
   // through DefineFun with the C library's fmod and floor.
   const char* muparser;
+  // The same function in C++, with the same operations in the same order.
+  double (*compiled)(double);
 };
 
 inline constexpr std::array<PeerExpression, 6> kEvaluationSet{{
-    {"x^2+3*x+1", "x^2+3*x+1"},
-    {"sin(x)*cos(x/2)+x", "sin(x)*cos(x/2)+x"},
-    {"sqrt(abs(x))*exp(-x^2/10)", "sqrt(abs(x))*exp(-x^2/10)"},
-    {"mod(floor(x*10),3)-1", "mod(floor(x*10),3)-1"},
-    {"((((x+1)*(x-1)+2)*(x+3)-4)/(x*x+1))^2", "((((x+1)*(x-1)+2)*(x+3)-4)/(x*x+1))^2"},
-    {"arctan2(sin(x),cos(x))+tanh(x)", "atan2(sin(x),cos(x))+tanh(x)"},
+    {"x^2+3*x+1", "x^2+3*x+1", CompiledPolynomial},
+    {"sin(x)*cos(x/2)+x", "sin(x)*cos(x/2)+x", CompiledTrigonometry},
+    {"sqrt(abs(x))*exp(-x^2/10)", "sqrt(abs(x))*exp(-x^2/10)", CompiledBell},
+    {"mod(floor(x*10),3)-1", "mod(floor(x*10),3)-1", CompiledSteps},
+    {"((((x+1)*(x-1)+2)*(x+3)-4)/(x*x+1))^2", "((((x+1)*(x-1)+2)*(x+3)-4)/(x*x+1))^2", CompiledRational},
+    {"arctan2(sin(x),cos(x))+tanh(x)", "atan2(sin(x),cos(x))+tanh(x)", CompiledAngles},
 }};
 
 // The evaluation set plus a function with poles (long vertical walks) and a cubic.
