@@ -12,11 +12,15 @@
 #include <gtest/gtest.h>
 
 #include "e2e/hostile_run.h"
+#include "e2e/hostile_stored.h"
+#include "e2e/stored_preferences.h"
+#include "graph/plot_check.h"
 #include "harness/core_view.h"
 #include "harness/ids.h"
 #include "harness/steps.h"
 #include "harness/wait.h"
 #include "harness/window_query.h"
+#include "text/field_rules.h"
 
 namespace corvane::e2e {
 namespace {
@@ -25,6 +29,9 @@ constexpr std::uint32_t kSeed = 20240817;
 constexpr int kActions = 3000;
 // The run stops early, and says so, once this much time has gone on the actions.
 constexpr unsigned long long kTimeBoundMs = 150000;
+
+// Starts of the program after garbage was left in the values it keeps between runs.
+constexpr int kGarbageRestarts = 3;
 
 constexpr int kImmediateMenu = 40007;
 constexpr const char* kPreferencesKey = "Software\\Ostrelin\\Corvane\\1.x";
@@ -135,6 +142,56 @@ void ExpectANormalExitWithThePreferencesStored(CorvaneApp& app, const HostileRun
   EXPECT_EQ(StoredNumber("Main_Window_Dim_dy"), Height(kFinalFrame));
 }
 
+testing::AssertionResult ShowsRanges(const CorvaneApp& app, const Graph& expected) {
+  const std::pair<int, double> fields[] = {{field::kXMin, expected.xMin},     {field::kXMax, expected.xMax},
+                                           {field::kYMin, expected.yMin},     {field::kYMax, expected.yMax},
+                                           {field::kTStart, expected.tStart}, {field::kTStop, expected.tStop}};
+  for (const auto& [id, value] : fields)
+    if (!app.waitForText(id, FieldNumberText(value)))
+      return testing::AssertionFailure() << "field " << id << " shows " << app.text(id) << ", not "
+                                         << FieldNumberText(value);
+  return testing::AssertionSuccess();
+}
+
+// Each start after garbage was left in the kept view takes what it can by the core's rules, shows
+// no box, plots what it restored, zooms by the factor it restored, and ends normally.
+void ExpectStartsDespiteStoredGarbage(std::uint32_t seed) {
+  Random random(seed);
+  for (int restart = 0; restart < kGarbageRestarts; ++restart) {
+    SCOPED_TRACE("start " + std::to_string(restart + 1) + " after garbage");
+    bool planted = false;
+    std::string changes;
+    for (const std::string& change : PlantStoredGarbage(random, planted)) changes += "\n  " + change;
+    ASSERT_TRUE(planted) << "the registry refused" << changes;
+    // The console, shown at the last exit, would cover the graph.
+    for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER})
+      ASSERT_TRUE(PlantPreference(root, "Show_Imm", e2e::StoredNumber(std::int32_t{0})));
+    const KeptView view = ExpectedKeptView();
+
+    CorvaneApp app(StoredPreferences::Kept);
+    ASSERT_EQ(app.failure(), "") << changes;
+    EXPECT_TRUE(app.openMessageBoxes().empty()) << "a box at start-up" << changes;
+    CoreView core(app.graphSize());
+    Graph& expected = core.graph();
+    expected.SetRange(view.xMin, view.xMax, view.yMin, view.yMax, false);
+    expected.SetStep(view.tStart, view.tStop, false);
+    expected.zoomFactor = view.zoomFactor;
+    expected.equationTexts = PlottableEquations(GraphMode::Rectangular, view.equations);
+    EXPECT_TRUE(ShowsRanges(app, expected)) << changes;
+    EXPECT_TRUE(app.graphShows(core.render())) << changes;
+    app.traceOf([&] { app.menu(menu::kZoomIn); });
+    expected.ZoomIn();
+    EXPECT_TRUE(ShowsRanges(app, expected)) << "zoomed by the factor restored" << changes;
+
+    PostMessageA(app.frame(), WM_CLOSE, 0, 0);
+    const std::optional<DWORD> exitCode = app.waitForExit();
+    ASSERT_TRUE(exitCode.has_value()) << "the program did not end" << changes;
+    EXPECT_EQ(*exitCode, 0u);
+    std::cout << "hostile input: start " << restart + 1 << " after garbage in the kept view:" << changes
+              << std::endl;
+  }
+}
+
 TEST(HostileInput, RandomActionsFromAFixedSeedLeaveTheProgramAnsweringAndItEndsNormally) {
   CorvaneApp app;
   ASSERT_EQ(app.failure(), "");
@@ -165,6 +222,8 @@ TEST(HostileInput, RandomActionsFromAFixedSeedLeaveTheProgramAnsweringAndItEndsN
   ExpectAnOrdinaryPlotStillDraws(app, run);
   if (HasFatalFailure()) return;
   ExpectANormalExitWithThePreferencesStored(app, run);
+  if (HasFatalFailure()) return;
+  ExpectStartsDespiteStoredGarbage(seed);
 }
 
 }  // namespace

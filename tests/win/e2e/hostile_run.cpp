@@ -10,6 +10,7 @@
 #include "harness/user_input.h"
 #include "harness/wait.h"
 #include "harness/window_query.h"
+#include "text/field_rules.h"
 
 namespace corvane::e2e {
 namespace {
@@ -168,6 +169,9 @@ const HostileRun::KindRow HostileRun::kKinds[] = {
     {Kind::GraphClick, "graph click", 3},
     {Kind::Grid, "grid", 2},
     {Kind::KeyPoints, "key points", 2},
+    {Kind::Wheel, "wheel", 6},
+    {Kind::ResetView, "reset view", 2},
+    {Kind::ConsoleRecall, "console recall", 5},
 };
 
 HostileRun::HostileRun(CorvaneApp& app, std::uint32_t seed) : app_(app), random_(seed) {
@@ -231,6 +235,9 @@ bool HostileRun::perform(Kind kind) {
     case Kind::GraphClick: return clickGraph();
     case Kind::Grid: return toggleGrid();
     case Kind::KeyPoints: return keyPointsWindow();
+    case Kind::Wheel: return turnWheel();
+    case Kind::ResetView: return resetView();
+    case Kind::ConsoleRecall: return recallConsoleLines();
   }
   return fail("unknown action");
 }
@@ -333,6 +340,9 @@ bool HostileRun::enterConsoleLine() {
   const std::string line = HostileConsoleLine(random_);
   describe(Printable(line));
   if (!setText(console_.input, line)) return false;
+  // Kept as the console reads the input: its first 999 characters; blank lines are not recalled.
+  const std::string entered = TextOf(console_.input).substr(0, kLineTextLimit);
+  if (!IsBlankText(entered)) consoleLines_.push_back(entered);
   PostMessageA(console_.dialog, WM_COMMAND, MAKEWPARAM(kConsoleEnter, BN_CLICKED),
                reinterpret_cast<LPARAM>(console_.enter));
   return true;
@@ -430,7 +440,8 @@ bool HostileRun::pressKeys() {
   constexpr Keys kKeys[] = {{"Ctrl+T", 'T', VK_CONTROL, "Plot"},
                             {"Ctrl+I", 'I', VK_CONTROL, "ToggleImmediate"},
                             {"Alt++", '+', VK_MENU, "ZoomIn"},
-                            {"Alt+-", '-', VK_MENU, "ZoomOut"}};
+                            {"Alt+-", '-', VK_MENU, "ZoomOut"},
+                            {"Ctrl+R", 'R', VK_CONTROL, "ResetView"}};
   const Keys& keys = random_.pick(kKeys);
   describe(keys.name);
   if (!restoreIfMinimised()) return false;
@@ -508,13 +519,102 @@ bool HostileRun::keyPointsWindow() {
   return true;
 }
 
-bool HostileRun::settle() {
-  // Right away, while the action's messages may still be queued, and once they are all handled.
-  if (!frameAnswers()) return false;
+// A wheel turn over the graph or beside it: whole notches, parts of one, several at once and the
+// extremes of the message, sent to the graph itself (as Windows 10 does), passed up to the frame
+// (as from the focused field), or turned for real.
+bool HostileRun::turnWheel() {
+  const SIZE graph = app_.graphSize();
+  const POINT at = random_.percent(85) ? PointOnGraph(random_, graph) : PointWhileCaptured(random_, graph);
+  const std::uint32_t kind = random_.below(100);
+  int delta = kind < 50 ? 120 : kind < 70 ? random_.between(1, 119) : kind < 85 ? 120 * random_.between(2, 5)
+              : kind < 95 ? random_.between(121, 1000) : 32767;
+  if (random_.percent(50)) delta = kind < 95 ? -delta : -32768;
+  POINT screen = at;
+  ClientToScreen(app_.control(control::kGraph), &screen);
+  const std::uint32_t way = random_.below(100);
+  const LPARAM where = MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y));
+  const WPARAM turn = MAKEWPARAM(0, static_cast<WORD>(delta));
+  if (way < 15 && BringToFront(app_.frame())) {
+    describe("real turn of " + std::to_string(delta) + " at " + Describe(at));
+    TurnWheelAt(screen, delta);
+    ParkCursor();  // off the graph again, so that it cannot add moves to a later drag
+  } else if (way < 40) {
+    describe("turn of " + std::to_string(delta) + " at " + Describe(at) + " passed up to the frame");
+    PostMessageA(app_.frame(), WM_MOUSEWHEEL, turn, where);
+  } else {
+    describe("turn of " + std::to_string(delta) + " at " + Describe(at) + " sent to the graph");
+    PostMessageA(app_.control(control::kGraph), WM_MOUSEWHEEL, turn, where);
+  }
+  return true;
+}
+
+bool HostileRun::resetView() {
+  const bool byMenu = random_.percent(50);
+  describe(byMenu ? "by menu" : "by accelerator");
+  byMenu ? app_.menu(menu::kResetView) : app_.accelerator(menu::kResetView);
+  return true;
+}
+
+// Up, Down and Esc in the console's input line, then now and then Enter: with the console in
+// front (for real or posted, where Esc clears), or posted to the hidden console's input.
+bool HostileRun::recallConsoleLines() {
+  constexpr WORD kKeys[] = {VK_UP, VK_UP, VK_DOWN, VK_ESCAPE};
+  std::vector<WORD> keys(random_.between(1, 8));
+  for (WORD& key : keys) key = random_.pick(kKeys);
+  // Ctrl+R, a menu item's accelerator, reaches a restored frame only.
+  if (!restoreIfMinimised()) return false;
+  const bool inFront = IsWindowVisible(console_.window) && BringToFront(console_.window);
+  const bool real = inFront && random_.percent(50);
+  const bool enter = random_.percent(30);
+  describe(std::to_string(keys.size()) + (real ? " real keys and Ctrl+R" : " posted keys") +
+           (inFront ? "" : " to the hidden console") + (enter ? ", then Enter" : ""));
+  const std::string before = TextOf(console_.input);
+  for (WORD key : keys) {
+    if (real) {
+      PressKey(key);
+    } else {
+      PostMessageA(console_.input, WM_KEYDOWN, key, 1);
+      PostMessageA(console_.input, WM_KEYUP, key, 0xC0000001);
+    }
+  }
+  // Input is taken in order, so a real Ctrl+R (Reset View) behind the real keys marks when they
+  // have been handled, as the posted fence does for posted ones. Only then is the input read: a
+  // text read while it changes may come cut.
+  if (real) {
+    const std::size_t from = app_.trace().size();
+    PressKey('R', {VK_CONTROL});
+    if (!app_.trace().waitForLine("ResetView", from, kHandledMs))
+      return fail("the real keys were not handled within 10 s; " + programState());
+  }
+  if (!handled() || !inputIsRecallable(before)) return false;
+  if (!enter) return true;
+  const std::string entered = TextOf(console_.input).substr(0, kLineTextLimit);
+  if (!IsBlankText(entered)) consoleLines_.push_back(entered);
+  PostMessageA(console_.dialog, WM_COMMAND, MAKEWPARAM(kConsoleEnter, BN_CLICKED),
+               reinterpret_cast<LPARAM>(console_.enter));
+  return true;
+}
+
+bool HostileRun::inputIsRecallable(const std::string& before) {
+  const std::string shown = TextOf(console_.input);
+  if (shown == before || shown.empty() ||
+      std::find(consoleLines_.begin(), consoleLines_.end(), shown) != consoleLines_.end())
+    return true;
+  return fail("the console's input shows " + Printable(shown) + ", which was never entered");
+}
+
+bool HostileRun::handled() {
   const std::size_t from = app_.trace().size();
   PostMessageA(app_.panel(), WM_KEYDOWN, kFenceKey, 0);
   if (!app_.trace().waitForLine(kFenceLine, from, kHandledMs))
     return fail("the action was not handled within 10 s; " + programState() + shownWindows());
+  return true;
+}
+
+bool HostileRun::settle() {
+  // Right away, while the action's messages may still be queued, and once they are all handled.
+  if (!frameAnswers()) return false;
+  if (!handled()) return false;
   if (!frameAnswers()) return false;
   if (!app_.running()) return fail(programState());
   return answerBoxes();

@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "e2e/hostile_texts.h"
 #include "harness/corvane_app.h"
@@ -49,7 +50,8 @@ class HostileRun {
   enum class Kind {
     Equation, ClearEquations, Range, Plot, Zoom, Drag, Mode, ConsoleLine, ToggleConsole,
     CloseConsole, FrameSize, FrameState, ConsoleSize, Dialog, Keys, StrayMouse,
-    Trace, GraphClick, Grid, KeyPoints
+    Trace, GraphClick, Grid, KeyPoints,
+    Wheel, ResetView, ConsoleRecall
   };
   struct KindRow {
     Kind kind;
@@ -79,9 +81,16 @@ class HostileRun {
   bool clickGraph();
   bool toggleGrid();
   bool keyPointsWindow();
+  bool turnWheel();
+  bool resetView();
+  bool recallConsoleLines();
 
   // Waits until every message of the action has been handled, then checks the program.
   bool settle();
+  // Waits until everything posted to the program so far has been handled.
+  bool handled();
+  // The console's input line holds the text before the recall keys, nothing, or a line entered.
+  bool inputIsRecallable(const std::string& before);
   bool frameAnswers();
   bool answerBoxes();
   bool restoreIfMinimised();
@@ -98,6 +107,7 @@ class HostileRun {
   HWND keyPoints_ = nullptr;  // the Key Points window, shown and hidden by the run
   int mode_ = 0;
   bool plotted_ = false;  // the action ran the plot command, which may warn
+  std::vector<std::string> consoleLines_;  // the lines entered, as the console keeps them
   std::string action_;
   std::string failure_;
   std::deque<std::string> recent_;

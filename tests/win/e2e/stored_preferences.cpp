@@ -47,6 +47,14 @@ bool PlantPreference(HKEY root, const std::string& name, const RegistryValue& va
   return written;
 }
 
+bool RemovePreference(HKEY root, const std::string& name) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(root, kPreferencesKey, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return true;
+  const LONG result = RegDeleteValueA(key, name.c_str());
+  RegCloseKey(key);
+  return result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND;
+}
+
 RegistryValue StoredNumber(std::int32_t number) {
   const auto bits = static_cast<std::uint32_t>(number);
   return {REG_NONE, {BYTE(bits & 0xFF), BYTE(bits >> 8 & 0xFF), BYTE(bits >> 16 & 0xFF), BYTE(bits >> 24)}};

@@ -23,6 +23,8 @@ bool PreferencesKeyExists(HKEY root);
 std::optional<RegistryValue> ReadPreference(HKEY root, const std::string& name);
 // Creates the key when needed.
 bool PlantPreference(HKEY root, const std::string& name, const RegistryValue& value);
+// True when the value is gone afterwards (or was never there).
+bool RemovePreference(HKEY root, const std::string& name);
 // The number's four bytes, least significant first, as the program stores them.
 RegistryValue StoredNumber(std::int32_t number);
 
