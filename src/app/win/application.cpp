@@ -33,6 +33,9 @@ void Application::RunMessageLoop() {
     // Accelerators first, whichever window is active. A translated key goes no further: the
     // system's menu-letter search would beep at Alt with "+" or "-".
     if (TranslateAcceleratorA(frame, accelerators, &message)) continue;
+    // Whichever window the system sent the wheel to: the one under the pointer, or the focused
+    // one, where an edit field would keep it.
+    if (message.message == WM_MOUSEWHEEL && ZoomByWheel(message)) continue;
     if (activeDialog && IsDialogMessageA(activeDialog, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageA(&message);

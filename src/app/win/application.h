@@ -59,6 +59,9 @@ class Application final : public ProductInfo, public GraphHost {
 
   // Copies the canvas to the graph control, with the trace cursor over it when trace is on.
   void ShowGraph();
+  // A WM_MOUSEWHEEL with the pointer over the graph, where no other window covers it: zooms about
+  // the pointer. False for a wheel anywhere else.
+  bool ZoomByWheel(const MSG& message);
 
   // Trace mode (Graph menu, F3, a click on the graph, a key point).
   void ToggleTrace();

@@ -42,11 +42,6 @@ LRESULT OnPaint(HWND frame, WPARAM, LPARAM) {
   return 0;
 }
 
-LRESULT OnMouseWheel(HWND, WPARAM wParam, LPARAM lParam) {
-  WheelOverGraph(wParam, lParam);
-  return 0;
-}
-
 LRESULT OnGetMinMaxInfo(HWND, WPARAM, LPARAM lParam) {
   GetApplication().LimitFrameSize(*reinterpret_cast<MINMAXINFO*>(lParam));
   return 0;
@@ -70,7 +65,6 @@ constexpr MessageRow kFrameRows[] = {
     {WM_PAINT, OnPaint},             {WM_CLOSE, EndMessageLoop},
     {WM_NOTIFY, IgnoreMessage},      {WM_RBUTTONDOWN, IgnoreMessage},
     {WM_COMMAND, OnCommand},
-    {WM_MOUSEWHEEL, OnMouseWheel},
     {WM_GETMINMAXINFO, OnGetMinMaxInfo},
     {WM_DPICHANGED, OnDpiChanged},
 };

@@ -92,11 +92,6 @@ LRESULT OnKeyDown(HWND, WPARAM wParam, LPARAM) {
   return 0;
 }
 
-LRESULT OnMouseWheel(HWND, WPARAM wParam, LPARAM lParam) {
-  WheelOverGraph(wParam, lParam);
-  return 0;
-}
-
 // Without the capture the button release may never reach us, so the drag ends here; otherwise
 // the view would go on panning on plain mouse moves.
 LRESULT OnCaptureChanged(HWND window, WPARAM, LPARAM lParam) {
@@ -113,7 +108,6 @@ constexpr MessageRow kGraphRows[] = {
     {WM_GETDLGCODE, OnGetDlgCode},
     {WM_KEYDOWN, OnKeyDown},
     {WM_CAPTURECHANGED, OnCaptureChanged},
-    {WM_MOUSEWHEEL, OnMouseWheel},
     {WM_CREATE, IgnoreMessage},
     {WM_DESTROY, IgnoreMessage},
     {WM_CLOSE, IgnoreMessage},
@@ -122,14 +116,15 @@ constexpr MessageRow kGraphRows[] = {
 
 }  // namespace
 
-void WheelOverGraph(WPARAM wParam, LPARAM lParam) {
-  Application& app = GetApplication();
-  POINT pointer{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};  // screen
+bool Application::ZoomByWheel(const MSG& message) {
+  POINT pointer{static_cast<short>(LOWORD(message.lParam)), static_cast<short>(HIWORD(message.lParam))};
+  // Over the graph where it shows, not where another window covers it.
+  if (!graph || WindowFromPoint(pointer) != graph) return false;
   RECT client;
-  if (!app.graph || !ScreenToClient(app.graph, &pointer) || !GetClientRect(app.graph, &client) ||
-      !PtInRect(&client, pointer))
-    return;
-  app.graphState.WheelZoom(pointer.x, pointer.y, GET_WHEEL_DELTA_WPARAM(wParam));
+  if (!ScreenToClient(graph, &pointer) || !GetClientRect(graph, &client) || !PtInRect(&client, pointer))
+    return false;
+  graphState.WheelZoom(pointer.x, pointer.y, GET_WHEEL_DELTA_WPARAM(message.wParam));
+  return true;
 }
 
 LRESULT CALLBACK GraphProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -10,10 +10,6 @@ LRESULT CALLBACK GraphProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 LRESULT CALLBACK HorzScaleProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK VertScaleProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// A WM_MOUSEWHEEL that reached the graph or, passed up from the focused control, the frame:
-// zooms about the pointer when the pointer is over the graph.
-void WheelOverGraph(WPARAM wParam, LPARAM lParam);
-
 // Registers the frame class (named frameClass), "Graph", "HorzScale" and "VertScale" in this
 // order; false when any registration is refused.
 bool RegisterWindowClasses(HINSTANCE instance, const char* frameClass, HBRUSH faceBrush);

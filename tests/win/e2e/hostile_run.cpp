@@ -520,8 +520,8 @@ bool HostileRun::keyPointsWindow() {
 }
 
 // A wheel turn over the graph or beside it: whole notches, parts of one, several at once and the
-// extremes of the message, sent to the graph itself (as Windows 10 does), passed up to the frame
-// (as from the focused field), or turned for real.
+// extremes of the message, sent to the graph (the window under the pointer), to a field (the
+// focused window, as earlier systems do), or turned for real.
 bool HostileRun::turnWheel() {
   const SIZE graph = app_.graphSize();
   const POINT at = random_.percent(85) ? PointOnGraph(random_, graph) : PointWhileCaptured(random_, graph);
@@ -534,13 +534,21 @@ bool HostileRun::turnWheel() {
   const std::uint32_t way = random_.below(100);
   const LPARAM where = MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y));
   const WPARAM turn = MAKEWPARAM(0, static_cast<WORD>(delta));
-  if (way < 15 && BringToFront(app_.frame())) {
+  // A real turn only where the graph shows, so that its trace line marks when it was handled:
+  // real input comes in behind the posted fence.
+  if (way < 15 && !IsIconic(app_.frame()) && BringToFront(app_.frame()) &&
+      WindowFromPoint(screen) == app_.control(control::kGraph)) {
     describe("real turn of " + std::to_string(delta) + " at " + Describe(at));
+    const std::size_t from = app_.trace().size();
     TurnWheelAt(screen, delta);
     ParkCursor();  // off the graph again, so that it cannot add moves to a later drag
+    if (!app_.trace().waitForLine("WheelZoom", from, kHandledMs))
+      return fail("the real wheel turn over the graph was not handled within 10 s");
   } else if (way < 40) {
-    describe("turn of " + std::to_string(delta) + " at " + Describe(at) + " passed up to the frame");
-    PostMessageA(app_.frame(), WM_MOUSEWHEEL, turn, where);
+    const int field = field::kEquations[random_.below(static_cast<std::uint32_t>(field::kEquations.size()))];
+    describe("turn of " + std::to_string(delta) + " at " + Describe(at) + " sent to field " +
+             std::to_string(field));
+    PostMessageA(app_.control(field), WM_MOUSEWHEEL, turn, where);
   } else {
     describe("turn of " + std::to_string(delta) + " at " + Describe(at) + " sent to the graph");
     PostMessageA(app_.control(control::kGraph), WM_MOUSEWHEEL, turn, where);

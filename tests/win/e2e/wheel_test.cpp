@@ -12,6 +12,7 @@
 #include "harness/shared_run.h"
 #include "harness/steps.h"
 #include "harness/user_input.h"
+#include "harness/wait.h"
 #include "harness/window_query.h"
 #include "text/field_rules.h"
 
@@ -19,6 +20,19 @@ namespace corvane::e2e {
 namespace {
 
 const char* const kCurve = "sin(x)*4";
+constexpr int kImmediateMenu = 40007;
+
+// The deepest visible window of top-level at the screen point.
+HWND ChildWindowFromPointOf(HWND topLevel, POINT screen) {
+  HWND window = topLevel;
+  for (;;) {
+    POINT client = screen;
+    ScreenToClient(window, &client);
+    HWND child = ChildWindowFromPointEx(window, client, CWP_SKIPINVISIBLE);
+    if (!child || child == window) return window;
+    window = child;
+  }
+}
 
 class Wheel : public SharedRun {
  protected:
@@ -88,17 +102,25 @@ TEST_F(Wheel, PartsOfANotchAddUpToOne) {
   EXPECT_TRUE(ShowsRanges(core.graph()));
 }
 
-// Wine sends the wheel to the focused field, which passes it up; Windows 10 sends it to the window
-// under the pointer.
-TEST_F(Wheel, AWheelMessageToTheGraphItselfZoomsToo) {
+// Windows 10 and Wine send the wheel to the window under the pointer, earlier systems to the
+// focused window, whose default handling passes it up to the frame.
+struct WheelTarget {
+  const char* name;
+  int control;
+};
+void PrintTo(const WheelTarget& target, std::ostream* out) { *out << target.name; }
+
+class WheelTargets : public Wheel, public testing::WithParamInterface<WheelTarget> {};
+
+TEST_P(WheelTargets, ZoomWhereverTheSystemSendsTheWheel) {
   ASSERT_TRUE(PlotFromStartView(app(), {kCurve}));
-  HWND graph = app().control(control::kGraph);
   const POINT at{70, 90};
   POINT screen = at;
-  ASSERT_TRUE(ClientToScreen(graph, &screen));
+  ASSERT_TRUE(ClientToScreen(app().control(control::kGraph), &screen));
 
   const auto lines = app().traceOf([&] {
-    PostMessageA(graph, WM_MOUSEWHEEL, MAKEWPARAM(0, -120), MAKELPARAM(screen.x, screen.y));
+    PostMessageA(app().control(GetParam().control), WM_MOUSEWHEEL, MAKEWPARAM(0, -120),
+                 MAKELPARAM(screen.x, screen.y));
   });
 
   EXPECT_EQ(Count(lines, "WheelZoom"), 1) << testing::PrintToString(lines);
@@ -107,6 +129,36 @@ TEST_F(Wheel, AWheelMessageToTheGraphItselfZoomsToo) {
   core.graph().WheelZoom(at.x, at.y, -120);
   EXPECT_TRUE(ShowsRanges(core.graph()));
   EXPECT_TRUE(app().graphShows(core.render()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wheel, WheelTargets,
+                         testing::Values(WheelTarget{"TheGraph", control::kGraph},
+                                         WheelTarget{"TheFocusedField", field::kEquations[0]}),
+                         ByName());
+
+// A window over the graph takes the wheel there, whoever is sent it.
+TEST_F(Wheel, OverAWindowCoveringTheGraphZoomsNothing) {
+  ASSERT_TRUE(PlotFromStartView(app(), {kCurve}));
+  const RECT graph = ClientOnScreen(app().control(control::kGraph));
+  HWND console = FindTopLevelWindow(app().processId(), "Immediate", "Corvane: Immediate");
+  ASSERT_TRUE(console);
+  app().menu(kImmediateMenu);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(console) != FALSE; }));
+  ASSERT_TRUE(SetWindowPos(console, HWND_TOP, graph.left + 20, graph.top + 20, 300, 200, 0));
+  const POINT covered{graph.left + 60, graph.top + 60};
+  ASSERT_EQ(WindowFromPoint(covered), ChildWindowFromPointOf(console, covered));
+
+  const auto lines = app().traceOf([&] {
+    PostMessageA(app().control(control::kGraph), WM_MOUSEWHEEL, MAKEWPARAM(0, 120),
+                 MAKELPARAM(covered.x, covered.y));
+    app().menu(menu::kPlot);  // marks the point by which the wheel has been handled
+  });
+
+  ASSERT_EQ(Count(lines, "Plot"), 1) << testing::PrintToString(lines);
+  EXPECT_EQ(Count(lines, "WheelZoom"), 0);
+  EXPECT_EQ(app().text(field::kXMin), "-10.000000");
+  app().menu(kImmediateMenu);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(console); }));
 }
 
 TEST_F(Wheel, OverTheFieldsZoomsNothing) {
