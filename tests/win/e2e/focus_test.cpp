@@ -99,6 +99,19 @@ testing::AssertionResult ConsoleShownAndHidden(const CorvaneApp& app, int) {
   return testing::AssertionSuccess();
 }
 
+// The user switches to another program and back.
+testing::AssertionResult AnotherProgram(const CorvaneApp& app, int) {
+  HWND other = CreateWindowExA(0, "Static", "another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               900, 600, 200, 120, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  if (!other) return testing::AssertionFailure() << "no window of another program";
+  const bool away = BringToFront(other);
+  const bool back = BringToFront(app.frame());
+  DestroyWindow(other);
+  if (!away) return testing::AssertionFailure() << "the other program did not come to the front";
+  if (!back) return testing::AssertionFailure() << "the frame did not come back to the front";
+  return testing::AssertionSuccess();
+}
+
 struct FocusCase {
   const char* name;
   Interruption interrupt;
@@ -117,7 +130,7 @@ TEST_P(FocusComesBack, TypingLandsInTheFieldThatHadTheFocusAndEnterPlots) {
 
   ASSERT_TRUE(c.interrupt(app(), field));
 
-  // Nothing brings the frame to the front here: closing the box must.
+  // Nothing brings the frame to the front here: closing what took the focus must.
   ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == app().frame(); }));
   const auto lines = app().traceOf([&] {
     ASSERT_TRUE(TypeText("x/2"));
@@ -138,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FocusCase{"OptionsOk", OptionsOk, 5}, FocusCase{"OptionsCancel", OptionsCancel, 1},
                     FocusCase{"Help", Help, 7}, FocusCase{"About", About, 3},
                     FocusCase{"SaveDialogCancelled", SaveDialogCancelled, 4},
-                    FocusCase{"ConsoleHidden", ConsoleShownAndHidden, 6}),
+                    FocusCase{"ConsoleHidden", ConsoleShownAndHidden, 6},
+                    FocusCase{"AnotherProgram", AnotherProgram, 2}),
     ByName());
 
 }  // namespace
