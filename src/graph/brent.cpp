@@ -2,7 +2,9 @@
 
 #include <cfloat>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace corvane {
 namespace {
@@ -126,13 +128,25 @@ BrentResult FindMinimum(const RealFunction& f, double a, double c, double x0, do
   return {x, fx};
 }
 
+// Doubles as unsigned keys in the same order, so that bisecting keys halves the doubles between two
+// values: at most 64 halvings reach neighbouring doubles, whatever their magnitudes.
+std::uint64_t OrderKey(double x) {
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  return bits >> 63 ? ~bits : bits | (std::uint64_t(1) << 63);
+}
+
+double FromOrderKey(std::uint64_t key) {
+  return std::bit_cast<double>(key >> 63 ? key & ~(std::uint64_t(1) << 63) : ~key);
+}
+
 double FindZeroStart(const RealFunction& f, double a, double b) {
-  for (int iteration = 0; iteration < kMaxBrentIterations; ++iteration) {
-    const double middle = a + 0.5 * (b - a);
-    if (middle <= a || middle >= b) break;
-    (f(middle) == 0 ? b : a) = middle;
+  std::uint64_t low = OrderKey(a), high = OrderKey(b);
+  for (int iteration = 0; iteration < kMaxBrentIterations && high - low > 1; ++iteration) {
+    const std::uint64_t middle = low + (high - low) / 2;
+    (f(FromOrderKey(middle)) == 0 ? high : low) = middle;
   }
-  return b;
+  const double start = FromOrderKey(high);
+  return start == 0 ? 0.0 : start;  // -0 and 0 are one place
 }
 
 }  // namespace corvane

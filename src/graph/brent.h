@@ -29,7 +29,7 @@ BrentResult FindMinimum(const RealFunction& f, double a, double c, double x0, do
 double MinimumTolerance(double x, double absoluteTolerance);
 
 // The smallest x in (a, b] with f(x) == 0, given f(a) != 0 and f(b) == 0, by bisection down to
-// neighbouring doubles.
+// neighbouring doubles (at most 64 evaluations); 0 rather than -0.
 double FindZeroStart(const RealFunction& f, double a, double b);
 
 }  // namespace corvane
