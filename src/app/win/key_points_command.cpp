@@ -4,11 +4,12 @@
 
 namespace corvane {
 
+// The mark first, so that whoever sees the window change sees the mark that goes with it.
 void Application::ToggleKeyPoints() {
-  if (keyPoints.IsVisible()) keyPoints.Hide();
-  else keyPoints.Show(graphState);
-  if (HMENU menu = GetMenu(frame))
-    CheckMenuItem(menu, IDM_KEY_POINTS, MF_BYCOMMAND | (keyPoints.IsVisible() ? MF_CHECKED : MF_UNCHECKED));
+  const bool show = !keyPoints.IsVisible();
+  if (HMENU menu = GetMenu(frame)) CheckMenuItem(menu, IDM_KEY_POINTS, MF_BYCOMMAND | (show ? MF_CHECKED : MF_UNCHECKED));
+  if (show) keyPoints.Show(graphState);
+  else keyPoints.Hide();
 }
 
 }  // namespace corvane

@@ -79,7 +79,7 @@ TEST_F(KeyPoints, CtrlKShowsTheCoresListBesideTheFrameAndAZoomRefreshesIt) {
   ASSERT_TRUE(BecomesShown(false));
   ASSERT_TRUE(app().pressKey('K', {VK_CONTROL}));
   ASSERT_TRUE(WaitUntil([&] { return Shown(window_); })) << "Ctrl+K did not show it";
-  EXPECT_TRUE(app().menuChecked(menu::kKeyPoints));
+  EXPECT_TRUE(WaitUntil([] { return app().menuChecked(menu::kKeyPoints); }));
   EXPECT_EQ(TextOf(window_), "Key Points");
   RECT frame{}, beside{};
   GetWindowRect(app().frame(), &frame);
@@ -98,7 +98,7 @@ TEST_F(KeyPoints, CtrlKShowsTheCoresListBesideTheFrameAndAZoomRefreshesIt) {
 
   ASSERT_TRUE(app().pressKey('K', {VK_CONTROL}));
   EXPECT_TRUE(WaitUntil([&] { return !Shown(window_); }));
-  EXPECT_FALSE(app().menuChecked(menu::kKeyPoints));
+  EXPECT_TRUE(WaitUntil([] { return !app().menuChecked(menu::kKeyPoints); }));
 }
 
 TEST_F(KeyPoints, ADoubleClickOnARowStartsTheTraceThere) {
@@ -136,15 +136,23 @@ TEST_F(KeyPoints, CtrlCCopiesTheSelectedRowsWithAHeader) {
   ASSERT_TRUE(BecomesShown(true));
   ASSERT_TRUE(ListsTheCoresRows(core_->graph()));
   ASSERT_TRUE(ClearClipboard());
-  ASSERT_TRUE(SelectListViewRows(list_, {1, 3}));
+  // A click on a row gives the list the keys, wherever the focus was before.
   ASSERT_TRUE(BringToFront(window_));
+  const RECT row = ListViewRowRect(list_, 1);
+  POINT at{row.left + 20, (row.top + row.bottom) / 2};
+  ClientToScreen(list_, &at);
+  ClickAt(at);
+  ASSERT_TRUE(WaitUntil([&] { return app().focus() == list_; })) << "the list does not take the focus";
+  ASSERT_TRUE(SelectListViewRows(list_, {1, 3}));
   PressKey('C', {VK_CONTROL});
 
   const std::vector<KeyPointRow> rows = KeyPointRows(core_->graph(), FindKeyPoints(core_->graph()));
   const std::string expected = KeyPointsCopyText(rows, {1, 3});
-  std::optional<std::string> text;
-  EXPECT_TRUE(WaitUntil([&] { return (text = ClipboardText()) && *text == expected; }))
-      << (text ? *text : "no text") << "\nexpected\n" << expected;
+  // Only looked at without opening it until the text is there: an open clipboard would make the
+  // program's copy fail.
+  ASSERT_TRUE(WaitUntil([] { return ClipboardHas(CF_TEXT); })) << "no text on the clipboard";
+  const std::optional<std::string> text = ClipboardText();
+  EXPECT_EQ(text.value_or("no text"), expected);
   EXPECT_EQ(expected.substr(0, expected.find('\r')), "Curve\tKind\tx\ty");
 }
 
@@ -156,7 +164,7 @@ TEST_F(KeyPoints, TheCurveModesShowOneRowAndTheCloseBoxHides) {
   }));
   PostMessageA(window_, WM_CLOSE, 0, 0);
   EXPECT_TRUE(WaitUntil([&] { return !Shown(window_); }));
-  EXPECT_FALSE(app().menuChecked(menu::kKeyPoints));
+  EXPECT_TRUE(WaitUntil([] { return !app().menuChecked(menu::kKeyPoints); }));
   EXPECT_TRUE(app().running());
 }
 
