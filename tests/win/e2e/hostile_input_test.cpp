@@ -78,10 +78,13 @@ bool ConsoleBecomes(const CorvaneApp& app, HWND console, bool visible) {
   return WaitUntil([&] { return (IsWindowVisible(console) != FALSE) == visible; }, 5000);
 }
 
-// A checked menu item of the run's (the trace, the grid) unchecked by its command.
+// A checked menu item of the run's (the trace, the grid) unchecked by its command, and whatever
+// the command writes (the grid's replot) written before the next step counts its lines.
 bool Unchecked(CorvaneApp& app, int command) {
   if (app.menuChecked(command)) app.menu(command);
-  return WaitUntil([&] { return !app.menuChecked(command); }, 5000);
+  const bool unchecked = WaitUntil([&] { return !app.menuChecked(command); }, 5000);
+  app.trace().waitUntilQuiet(300, 5000);
+  return unchecked;
 }
 
 // After the run the program must still do its job: the start view with sin(x), pixel for pixel.

@@ -79,10 +79,9 @@ TEST_F(KeptView, EquationsRangesAndZoomFactorComeBackAndArePlotted) {
     ASSERT_TRUE(PlotFromStartView(app, {"sin(x)*3", "", "x/4"}));
     const SIZE size = app.graphSize();
     expected.emplace(size);
-    app.traceOf([&] {
-      app.turnWheelOverGraph({60, 80}, 120);
-      app.dragInGraph({100, 100}, {130, 90});
-    });
+    // One after the other: posted mouse messages would overtake a wheel turn still in the input.
+    app.traceOf([&] { app.turnWheelOverGraph({60, 80}, 120); });
+    app.traceOf([&] { app.dragInGraph({100, 100}, {130, 90}); });
     expected->graph().WheelZoom(60, 80, 120);
     expected->graph().BeginDrag(100, 100);
     expected->graph().EndDrag(130, 90);
