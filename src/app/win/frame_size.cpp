@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/win/application.h"
+#include "app/win/work_area.h"
 
 namespace corvane {
 namespace {
@@ -26,12 +27,6 @@ RECT RectInParent(HWND child, HWND parent) {
   GetWindowRect(child, &rect);
   MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
   return rect;
-}
-
-RECT WorkArea() {
-  RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-  return work;
 }
 
 Extent SizeOf(const RECT& rect) { return {rect.right - rect.left, rect.bottom - rect.top}; }
@@ -67,14 +62,14 @@ bool Application::MeasurePanel() {
 
 // A normal rectangle, so relative to the work area: its corner, where the whole size is on screen.
 RECT Application::DefaultFrameRect() const {
-  const Extent size = DefaultFrameSize(*panelMeasures, kMinimumGraphSide, SizeOf(WorkArea()));
+  const Extent size = DefaultFrameSize(*panelMeasures, kMinimumGraphSide, SizeOf(WorkAreaOrScreen()));
   return {0, 0, size.width, size.height};
 }
 
 // The system's own minimum stays when it is the larger.
 void Application::LimitFrameSize(MINMAXINFO& limits) const {
   if (!panelMeasures) return;
-  const Extent smallest = MinimumFrameSize(*panelMeasures, kMinimumGraphSide, SizeOf(WorkArea()));
+  const Extent smallest = MinimumFrameSize(*panelMeasures, kMinimumGraphSide, SizeOf(WorkAreaOrScreen()));
   limits.ptMinTrackSize = {std::max<LONG>(limits.ptMinTrackSize.x, smallest.width),
                            std::max<LONG>(limits.ptMinTrackSize.y, smallest.height)};
 }

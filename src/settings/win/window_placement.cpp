@@ -2,6 +2,7 @@
 // reports it relative to the work area; it is stored so, and converted for the move.
 #include "settings/win/registry_key.h"
 
+#include "app/win/work_area.h"
 #include "settings/preference_names.h"
 #include "settings/window_placement_rules.h"
 
@@ -17,9 +18,9 @@ std::optional<RECT> NormalRectangle(HWND window) {
 }
 
 std::optional<ScreenRect> WorkArea() {
-  RECT area{};
-  if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0)) return std::nullopt;
-  return ScreenRect{area.left, area.top, area.right, area.bottom};
+  const std::optional<RECT> area = QueryWorkArea();
+  if (!area) return std::nullopt;
+  return ScreenRect{area->left, area->top, area->right, area->bottom};
 }
 
 }  // namespace
