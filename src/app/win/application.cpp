@@ -55,6 +55,7 @@ void Application::releaseMouseIfCaptured() {
 }
 
 void Application::replotted() {
+  RefreshPointerCoordinates();
   FollowTrace();
   keyPoints.Refresh(graphState);
 }

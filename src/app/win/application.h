@@ -82,6 +82,8 @@ class Application final : public ProductInfo, public GraphHost {
   void SetStatusText(StatusPart part, const std::string& text);
   // The coordinates of the graph pixel (x, y) in part 0; empty when it lies outside the graph.
   void ShowPointerCoordinates(int x, int y);
+  // The view may change under a pointer that stays put (keys, menus): its coordinates follow.
+  void RefreshPointerCoordinates();
 
   // Saves the canvas as a bitmap file named in the save dialog; a failed write is reported.
   void Export();

@@ -58,4 +58,11 @@ void Application::ShowPointerCoordinates(int x, int y) {
   SetStatusText(StatusPart::Coordinates, overGraph ? PointerReadout(graphState, x, y) : "");
 }
 
+void Application::RefreshPointerCoordinates() {
+  POINT pointer{};
+  if (!graph || !GetCursorPos(&pointer) || WindowFromPoint(pointer) != graph) return;
+  ScreenToClient(graph, &pointer);
+  ShowPointerCoordinates(pointer.x, pointer.y);
+}
+
 }  // namespace corvane

@@ -71,5 +71,23 @@ TEST_F(StatusBar, TheRealPointerShowsItsPlaceAndLeavingEmptiesThePart) {
   EXPECT_TRUE(app().waitForStatusText(kCoordinates, "")) << app().statusText(kCoordinates);
 }
 
+TEST_F(StatusBar, AZoomUnderAStillPointerShowsTheNewCoordinates) {
+  ASSERT_TRUE(PlotFromStartView(app(), {"sin(x)"}));
+  ASSERT_TRUE(BringToFront(app().frame()));
+  const RECT graph = ClientOnScreen(app().control(control::kGraph));
+  const POINT at{40, 60};
+  SetCursorPos(graph.left + at.x, graph.top + at.y);
+  CoreView core(app().graphSize());
+  ASSERT_TRUE(app().waitForStatusText(kCoordinates, PointerReadout(core.graph(), at.x, at.y)))
+      << app().statusText(kCoordinates);
+
+  ASSERT_TRUE(app().typeChar('+', {VK_MENU}));
+
+  core.graph().ZoomIn();
+  EXPECT_TRUE(app().waitForStatusText(kCoordinates, PointerReadout(core.graph(), at.x, at.y)))
+      << app().statusText(kCoordinates);
+  ParkCursor();
+}
+
 }  // namespace
 }  // namespace corvane::e2e
