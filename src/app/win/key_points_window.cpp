@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "app/win/layout_rules.h"
 #include "app/win/message_table.h"
 #include "app/win/window_class.h"
+#include "app/win/work_area.h"
 #include "graph/key_points.h"
 
 namespace corvane {
@@ -20,6 +22,7 @@ constexpr int kListId = 1;
 // At 96 DPI.
 constexpr int kWindowSide = 400;
 constexpr int kColumnWidths[] = {70, 90, 110, 110};
+constexpr int kCellPadding = 12;  // the list view's margins around a cell's text
 
 KeyPointsWindow& Window() { return GetApplication().keyPoints; }
 
@@ -83,12 +86,6 @@ constexpr MessageRow kRows[] = {
     {WM_DESTROY, IgnoreMessage},
 };
 
-RECT WorkArea() {
-  RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-  return area;
-}
-
 void AddColumns(HWND list, int dpi) {
   for (int column = 0; column < 4; ++column) {
     LVCOLUMNA info{};
@@ -131,6 +128,7 @@ bool KeyPointsWindow::Create(HINSTANCE instance, HWND owner, int dpi, HFONT font
   if (!list) return false;
   if (font) SendMessageA(list, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+  dpi_ = dpi;
   AddColumns(list, dpi);
   FitList();
   return true;
@@ -143,7 +141,7 @@ void KeyPointsWindow::Show(const Graph& graph) {
   GetWindowRect(GetWindow(window, GW_OWNER), &owner);
   RECT current{};
   GetWindowRect(window, &current);
-  const RECT area = WorkArea();
+  const RECT area = WorkAreaOrScreen();
   const Placement where = BesidePlacement({owner.left, owner.top, owner.right, owner.bottom},
                                           {area.left, area.top, area.right, area.bottom},
                                           current.right - current.left);
@@ -157,6 +155,7 @@ void KeyPointsWindow::Hide() { ShowWindow(window, SW_HIDE); }
 void KeyPointsWindow::Refresh(const Graph& graph) {
   if (!IsVisible()) return;
   rows_ = KeyPointRows(graph, FindKeyPoints(graph));
+  FitFirstColumn();
   SendMessageA(list, LVM_SETITEMCOUNT, rows_.size(), 0);
   InvalidateRect(list, nullptr, FALSE);
 }
@@ -165,6 +164,18 @@ void KeyPointsWindow::FitList() const {
   RECT client{};
   GetClientRect(window, &client);
   SetWindowPos(list, nullptr, 0, 0, client.right, client.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The row that only says something (in the curve modes) has its text in the first column, which
+// widens to show it whole.
+void KeyPointsWindow::FitFirstColumn() const {
+  int width = MulDiv(kColumnWidths[0], dpi_, 96);
+  for (const KeyPointRow& row : rows_) {
+    const int text = static_cast<int>(
+        SendMessageA(list, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(row.cells[0].c_str())));
+    width = std::max(width, text + MulDiv(kCellPadding, dpi_, 96));
+  }
+  SendMessageA(list, LVM_SETCOLUMNWIDTH, 0, width);
 }
 
 const KeyPoint* KeyPointsWindow::PointOfRow(int row) const {

@@ -35,7 +35,10 @@ class KeyPointsWindow {
   HWND list = nullptr;
 
  private:
+  void FitFirstColumn() const;
+
   std::vector<KeyPointRow> rows_;
+  int dpi_ = 96;  // the window's sizes are made for it
 };
 
 LRESULT CALLBACK KeyPointsWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

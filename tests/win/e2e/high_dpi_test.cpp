@@ -19,6 +19,7 @@
 #include "graph/readout_text.h"
 #include "harness/core_view.h"
 #include "harness/corvane_app.h"
+#include "harness/dialog_font.h"
 #include "harness/ids.h"
 #include "harness/image.h"
 #include "harness/paths.h"
@@ -68,35 +69,6 @@ class DisplayDpi {
     RegCloseKey(key);
   }
   std::optional<DWORD> previous_;
-};
-
-// The dialogs' font ("MS Sans Serif" 8 points) as the dialog manager makes it at dpi.
-class DialogFont {
- public:
-  explicit DialogFont(int dpi)
-      : font_(CreateFontA(-MulDiv(8, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0,
-                          "MS Sans Serif")),
-        dc_(CreateCompatibleDC(nullptr)) {
-    previous_ = SelectObject(dc_, font_);
-  }
-  ~DialogFont() {
-    SelectObject(dc_, previous_);
-    DeleteDC(dc_);
-    DeleteObject(font_);
-  }
-  DialogFont(const DialogFont&) = delete;
-  DialogFont& operator=(const DialogFont&) = delete;
-
-  SIZE measure(const std::string& text) const {
-    RECT rect{0, 0, 0, 0};
-    DrawTextA(dc_, text.c_str(), -1, &rect, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    return {Width(rect), Height(rect)};
-  }
-
- private:
-  HFONT font_;
-  HDC dc_;
-  HGDIOBJ previous_ = nullptr;
 };
 
 // What a control needs around its text, beyond the text itself.
@@ -157,9 +129,6 @@ void KeepScreenshot(HWND window, int dpi, const std::string& name) {
   const std::string path = ScreenshotPath("dpi-" + std::to_string(dpi) + "/" + name + ".bmp");
   EXPECT_TRUE(SaveImage(CaptureScreen(area), path)) << path;
 }
-
-// Room a status bar part or a list cell leaves around its text.
-int TextPadding(int dpi) { return MulDiv(6, dpi, 96); }
 
 constexpr int kCoordinatesPart = 0;
 constexpr int kReadoutPart = 1;

@@ -1,5 +1,8 @@
 // The Key Points window: Ctrl+K, the list of the core's key points refreshed on every replot, a
 // double-click that starts the trace at a row, Ctrl+C, and the one row of the curve modes.
+#include <windows.h>
+#include <commctrl.h>
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -13,6 +16,7 @@
 #include "e2e/owned_dialog.h"
 #include "harness/clipboard.h"
 #include "harness/core_view.h"
+#include "harness/dialog_font.h"
 #include "harness/ids.h"
 #include "harness/image.h"
 #include "harness/paths.h"
@@ -159,9 +163,10 @@ TEST_F(KeyPoints, CtrlCCopiesTheSelectedRowsWithAHeader) {
 TEST_F(KeyPoints, TheCurveModesShowOneRowAndTheCloseBoxHides) {
   ASSERT_TRUE(BecomesShown(true));
   ASSERT_TRUE(ChooseMode(app(), menu::kPolar));
-  EXPECT_TRUE(WaitUntil([&] {
-    return ListViewRows(list_, 4) == Rows{{"Key points are found for rectangular equations.", "", "", ""}};
-  }));
+  EXPECT_TRUE(WaitUntil([&] { return ListViewRows(list_, 4) == Rows{{kKeyPointsOnlyRectangular, "", "", ""}}; }));
+  const int shown = static_cast<int>(SendMessageA(list_, LVM_GETCOLUMNWIDTH, 0, 0));
+  EXPECT_LE(DialogFont(96).measure(kKeyPointsOnlyRectangular).cx + 2 * TextPadding(96), shown)
+      << "the row is cut";
   PostMessageA(window_, WM_CLOSE, 0, 0);
   EXPECT_TRUE(WaitUntil([&] { return !Shown(window_); }));
   EXPECT_TRUE(WaitUntil([] { return !app().menuChecked(menu::kKeyPoints); }));
