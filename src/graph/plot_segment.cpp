@@ -1,6 +1,7 @@
 #include "graph/plot_segment.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "graph/line_stepper.h"
 
@@ -24,6 +25,39 @@ void DrawPlotSegment(Canvas& canvas, std::int32_t x0, std::int32_t y0, std::int3
   int x = 0, y = 0;
   while (stepper.next(x, y)) pixels[y * width + x] = color;
   pixels[y * width + x] = color;
+}
+
+namespace {
+
+// Rows from to to (either order) of column x, those inside the canvas.
+void FillRowRun(Canvas& canvas, std::int32_t x, std::int32_t from, std::int32_t to, Pixel color) {
+  if (x < 0 || x >= canvas.width()) return;
+  const std::int32_t top = std::max(std::min(from, to), 0);
+  const std::int32_t bottom = std::min(std::max(from, to), canvas.height() - 1);
+  Pixel* pixel = canvas.pixels() + static_cast<std::ptrdiff_t>(top) * canvas.width() + x;
+  for (std::int32_t y = top; y <= bottom; ++y, pixel += canvas.width()) *pixel = color;
+}
+
+}  // namespace
+
+void DrawColumnStep(Canvas& canvas, std::int32_t x, std::int32_t y0, std::int32_t y1, Pixel color) {
+  if (!canvas.hasPixels()) return;
+  const std::int32_t limit = 3 * canvas.height();
+  y0 = std::clamp(y0, -limit, limit);
+  y1 = std::clamp(y1, -limit, limit);
+  const std::int32_t rise = y1 - y0;  // at most 6H: no overflow
+  const std::int32_t length = rise < 0 ? -rise : rise;
+  if (length <= 1) {  // the column is the major axis: one point in each
+    canvas.plot(x, y0, color);
+    canvas.plot(x + 1, y1, color);
+    return;
+  }
+  // With the rows as the major axis the walk's decision variable starts at 2 - length and grows by
+  // 2 a row, so it moves to the next column after (length - 1) / 2 rows of this one.
+  const std::int32_t step = rise > 0 ? 1 : -1;
+  const std::int32_t lastOfFirst = y0 + step * ((length - 1) / 2);
+  FillRowRun(canvas, x, y0, lastOfFirst, color);
+  FillRowRun(canvas, x + 1, lastOfFirst + step, y1, color);
 }
 
 }  // namespace corvane

@@ -11,4 +11,8 @@ namespace corvane {
 void DrawPlotSegment(Canvas& canvas, std::int32_t x0, std::int32_t y0, std::int32_t x1,
                      std::int32_t y1, Pixel color);
 
+// The same pixels as DrawPlotSegment from (x, y0) to (x + 1, y1), the piece between neighbouring
+// columns that the rectangular plotter draws, as two runs of rows instead of a walk.
+void DrawColumnStep(Canvas& canvas, std::int32_t x, std::int32_t y0, std::int32_t y1, Pixel color);
+
 }  // namespace corvane

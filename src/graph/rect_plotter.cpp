@@ -32,7 +32,7 @@ void Graph::DrawColumnSamples(std::span<const double> ys, Pixel color) {
     const std::int32_t column = static_cast<std::int32_t>(i);
     const std::int32_t row = YToRow(y);
     if (column > 0 && std::isfinite(y) && std::isfinite(previousY)) {
-      DrawPlotSegment(canvas_, column - 1, previousRow, column, row, color);
+      DrawColumnStep(canvas_, column - 1, previousRow, row, color);
     }
     previousY = y;
     previousRow = row;

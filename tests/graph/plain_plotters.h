@@ -35,7 +35,7 @@ inline void Rectangular(Graph& graph, const std::string& text, Pixel color) {
     const double y = expression.evaluate() ? expression.result() : 0;
     const std::int32_t row = graph.YToRow(y);
     if (column > 0 && std::isfinite(y) && std::isfinite(previousY)) {
-      DrawPlotSegment(graph.canvas(), column - 1, previousRow, column, row, color);
+      DrawColumnStep(graph.canvas(), column - 1, previousRow, row, color);
     }
     previousY = y;
     previousRow = row;

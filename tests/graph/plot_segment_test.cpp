@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <random>
+#include <utility>
 
 #include "graph/line_stepper.h"
 
@@ -62,6 +63,35 @@ TEST(PlotSegment, SamePixelsAsTheFullWalkForPiecesInsideAndAcrossTheEdges) {
     DrawPlotSegment(clipped, x0, y0, x1, y1, color);
     DrawNaively(naive, x0, y0, x1, y1, color);
     ASSERT_TRUE(SamePicture(clipped, naive)) << x0 << "," << y0 << " -> " << x1 << "," << y1;
+  }
+}
+
+TEST(PlotSegment, AColumnStepIsTheWalkToTheNextColumn) {
+  // Every rise from one column to the next up to several canvas heights, from rows inside, above
+  // and below, in columns across both side edges, each piece on a fresh pair of canvases.
+  Canvas step(7, 9), walk(7, 9);
+  for (int x = -2; x <= 7; ++x) {
+    for (int y0 = -40; y0 <= 48; ++y0) {
+      for (int y1 = -40; y1 <= 48; ++y1) {
+        step.fill(0);
+        walk.fill(0);
+        DrawColumnStep(step, x, y0, y1, 1);
+        DrawPlotSegment(walk, x, y0, x + 1, y1, 1);
+        ASSERT_TRUE(SamePicture(step, walk)) << x << "," << y0 << " -> " << x + 1 << "," << y1;
+      }
+    }
+  }
+  // Rows anywhere in the 32-bit range are clamped as the walk clamps them.
+  for (const int far : {INT_MIN, -1000000, 1000000, INT_MAX}) {
+    for (const int near : {0, 4, 8}) {
+      for (const auto& [y0, y1] : {std::pair{far, near}, std::pair{near, far}, std::pair{far, far}}) {
+        step.fill(0);
+        walk.fill(0);
+        DrawColumnStep(step, 3, y0, y1, 1);
+        DrawPlotSegment(walk, 3, y0, 4, y1, 1);
+        ASSERT_TRUE(SamePicture(step, walk)) << y0 << " -> " << y1;
+      }
+    }
   }
 }
 
