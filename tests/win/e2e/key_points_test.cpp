@@ -136,6 +136,29 @@ TEST_F(KeyPoints, ADoubleClickOnARowStartsTheTraceThere) {
   EXPECT_TRUE(app().waitForStatusText(kReadout, ""));
 }
 
+TEST_F(KeyPoints, EnterOnTheChosenRowStartsTheTraceThere) {
+  ASSERT_TRUE(BecomesShown(true));
+  ASSERT_TRUE(ListsTheCoresRows(core_->graph()));
+  const std::vector<KeyPointRow> rows = KeyPointRows(core_->graph(), FindKeyPoints(core_->graph()));
+  int chosen = 0;
+  while (chosen < static_cast<int>(rows.size()) && rows[chosen].cells[1] != "minimum") ++chosen;
+  ASSERT_LT(chosen, static_cast<int>(rows.size()));
+  ASSERT_TRUE(BringToFront(window_));
+  const RECT row = ListViewRowRect(list_, chosen);
+  POINT at{row.left + 20, (row.top + row.bottom) / 2};
+  ClientToScreen(list_, &at);
+  ClickAt(at);
+  ASSERT_TRUE(WaitUntil([&] { return SendMessageA(list_, LVM_GETNEXTITEM, -1, LVNI_FOCUSED) == chosen; }));
+
+  PressKey(VK_RETURN);
+
+  TraceCursor cursor;
+  ASSERT_TRUE(cursor.StartOn(core_->graph(), rows[chosen].point->curve, rows[chosen].point->x));
+  EXPECT_TRUE(app().waitForStatusText(kReadout, cursor.Readout(core_->graph()))) << app().statusText(kReadout);
+  app().menu(menu::kTrace);
+  EXPECT_TRUE(app().waitForStatusText(kReadout, ""));
+}
+
 TEST_F(KeyPoints, CtrlCCopiesTheSelectedRowsWithAHeader) {
   ASSERT_TRUE(BecomesShown(true));
   ASSERT_TRUE(ListsTheCoresRows(core_->graph()));
