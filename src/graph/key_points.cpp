@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "engine/builtins.h"
 #include "engine/expression.h"
@@ -39,6 +40,17 @@ class Curve {
     ++evaluations_;
     context_.setVariable("x", x);
     return expression_.evaluate() ? expression_.result() : kNaN;
+  }
+
+  // The values on the columns' xs, in one batch: not a number where the evaluation fails or x is
+  // no number (the far columns of a view near the doubles' limit overflow) and so offers no candidate.
+  void sampleColumns(std::span<const double> xs) {
+    evaluations_ += xs.size();
+    values.resize(xs.size());
+    if (!expression_.evaluateBatch("x", xs, values)) std::fill(values.begin(), values.end(), kNaN);
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+      if (!std::isfinite(xs[i])) values[i] = kNaN;
+    }
   }
 
   std::vector<double> values;
@@ -260,18 +272,14 @@ KeyPoints FindKeyPoints(const Graph& graph) {
   if (graph.options.graphMode != GraphMode::Rectangular || !graph.canvas().hasPixels()) return found;
   // A view wider than the doubles reach has columns without an x of their own.
   if (!std::isfinite(graph.ColumnWidth())) return found;
+  std::vector<double> xs(static_cast<std::size_t>(graph.canvas().width()));
+  for (std::size_t i = 0; i < xs.size(); ++i) xs[i] = graph.ColumnToX(static_cast<std::int32_t>(i));
   std::vector<std::unique_ptr<Curve>> curves;
   for (int slot = 0; slot < kEquationSlots; ++slot) {
     if (graph.equationTexts[slot].empty()) continue;
     auto curve = std::make_unique<Curve>(slot, found.evaluations);
     if (!curve->compile(graph.equationTexts[slot])) continue;
-    const int columns = graph.canvas().width();
-    curve->values.resize(columns);
-    for (int i = 0; i < columns; ++i) {
-      // Far columns of a view near the doubles' limit overflow: they offer no candidate.
-      const double x = graph.ColumnToX(i);
-      curve->values[i] = std::isfinite(x) ? curve->at(x) : kNaN;
-    }
+    curve->sampleColumns(xs);
     curves.push_back(std::move(curve));
   }
   ListFinder finder(graph, found);
