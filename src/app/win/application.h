@@ -85,7 +85,7 @@ class Application final : public ProductInfo, public GraphHost {
   // The view may change under a pointer that stays put (keys, menus): its coordinates follow.
   void RefreshPointerCoordinates();
 
-  // Saves the canvas as a bitmap file named in the save dialog; a failed write is reported.
+  // Saves the canvas as a BMP or PNG file named in the save dialog; a failed write is reported.
   void Export();
   // Puts the canvas on the clipboard as a device-independent bitmap and as PNG bytes.
   void CopyGraph();
