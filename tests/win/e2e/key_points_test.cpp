@@ -74,9 +74,33 @@ class KeyPoints : public SharedRun {
                                        << (shown.empty() ? "none" : testing::PrintToString(shown[0]));
   }
 
+  // The core's first point of that kind; row_ becomes its row.
+  std::optional<KeyPoint> FirstOfKind(const std::string& kind) {
+    const std::vector<KeyPointRow> rows = KeyPointRows(core_->graph(), FindKeyPoints(core_->graph()));
+    for (row_ = 0; row_ < static_cast<int>(rows.size()); ++row_)
+      if (rows[row_].cells[1] == kind) return rows[row_].point;
+    return std::nullopt;
+  }
+
+  // Where a click on the row lands, on the screen.
+  POINT RowOnScreen(int row) const {
+    const RECT rect = ListViewRowRect(list_, row);
+    POINT at{rect.left + 20, (rect.top + rect.bottom) / 2};
+    ClientToScreen(list_, &at);
+    return at;
+  }
+
+  // The status bar reads what the core's trace cursor reads at the point.
+  bool ReadsTraceAt(const KeyPoint& point) const {
+    TraceCursor cursor;
+    return cursor.StartOn(core_->graph(), point.curve, point.x) &&
+           app().waitForStatusText(kReadout, cursor.Readout(core_->graph()));
+  }
+
   std::unique_ptr<CoreView> core_;
   HWND window_ = nullptr;
   HWND list_ = nullptr;
+  int row_ = 0;
 };
 
 TEST_F(KeyPoints, CtrlKShowsTheCoresListBesideTheFrameAndAZoomRefreshesIt) {
@@ -108,20 +132,13 @@ TEST_F(KeyPoints, CtrlKShowsTheCoresListBesideTheFrameAndAZoomRefreshesIt) {
 TEST_F(KeyPoints, ADoubleClickOnARowStartsTheTraceThere) {
   ASSERT_TRUE(BecomesShown(true));
   ASSERT_TRUE(ListsTheCoresRows(core_->graph()));
-  const std::vector<KeyPointRow> rows = KeyPointRows(core_->graph(), FindKeyPoints(core_->graph()));
-  int chosen = 0;
-  while (chosen < static_cast<int>(rows.size()) && rows[chosen].cells[1] != "maximum") ++chosen;
-  ASSERT_LT(chosen, static_cast<int>(rows.size()));
+  const std::optional<KeyPoint> chosen = FirstOfKind("maximum");
+  ASSERT_TRUE(chosen);
   ASSERT_TRUE(BringToFront(window_));
-  const RECT row = ListViewRowRect(list_, chosen);
-  POINT at{row.left + 20, (row.top + row.bottom) / 2};
-  ClientToScreen(list_, &at);
-  ClickAt(at);
-  ClickAt(at);
+  ClickAt(RowOnScreen(row_));
+  ClickAt(RowOnScreen(row_));
 
-  TraceCursor cursor;
-  ASSERT_TRUE(cursor.StartOn(core_->graph(), rows[chosen].point->curve, rows[chosen].point->x));
-  EXPECT_TRUE(app().waitForStatusText(kReadout, cursor.Readout(core_->graph()))) << app().statusText(kReadout);
+  EXPECT_TRUE(ReadsTraceAt(*chosen)) << app().statusText(kReadout);
   // The grid, the trace and the Key Points window together, as a person sees them.
   ASSERT_TRUE(Count(app().traceOf([] { app().menu(menu::kGrid); }), "Replot") == 1);
   ASSERT_TRUE(WaitUntilProgramIdle(app()));
@@ -139,22 +156,15 @@ TEST_F(KeyPoints, ADoubleClickOnARowStartsTheTraceThere) {
 TEST_F(KeyPoints, EnterOnTheChosenRowStartsTheTraceThere) {
   ASSERT_TRUE(BecomesShown(true));
   ASSERT_TRUE(ListsTheCoresRows(core_->graph()));
-  const std::vector<KeyPointRow> rows = KeyPointRows(core_->graph(), FindKeyPoints(core_->graph()));
-  int chosen = 0;
-  while (chosen < static_cast<int>(rows.size()) && rows[chosen].cells[1] != "minimum") ++chosen;
-  ASSERT_LT(chosen, static_cast<int>(rows.size()));
+  const std::optional<KeyPoint> chosen = FirstOfKind("minimum");
+  ASSERT_TRUE(chosen);
   ASSERT_TRUE(BringToFront(window_));
-  const RECT row = ListViewRowRect(list_, chosen);
-  POINT at{row.left + 20, (row.top + row.bottom) / 2};
-  ClientToScreen(list_, &at);
-  ClickAt(at);
-  ASSERT_TRUE(WaitUntil([&] { return SendMessageA(list_, LVM_GETNEXTITEM, -1, LVNI_FOCUSED) == chosen; }));
+  ClickAt(RowOnScreen(row_));
+  ASSERT_TRUE(WaitUntil([&] { return SendMessageA(list_, LVM_GETNEXTITEM, -1, LVNI_FOCUSED) == row_; }));
 
   PressKey(VK_RETURN);
 
-  TraceCursor cursor;
-  ASSERT_TRUE(cursor.StartOn(core_->graph(), rows[chosen].point->curve, rows[chosen].point->x));
-  EXPECT_TRUE(app().waitForStatusText(kReadout, cursor.Readout(core_->graph()))) << app().statusText(kReadout);
+  EXPECT_TRUE(ReadsTraceAt(*chosen)) << app().statusText(kReadout);
   app().menu(menu::kTrace);
   EXPECT_TRUE(app().waitForStatusText(kReadout, ""));
 }
@@ -163,14 +173,12 @@ TEST_F(KeyPoints, CtrlCCopiesTheSelectedRowsWithAHeader) {
   ASSERT_TRUE(BecomesShown(true));
   ASSERT_TRUE(ListsTheCoresRows(core_->graph()));
   ASSERT_TRUE(ClearClipboard());
-  // A click on a row gives the list the keys, wherever the focus was before.
+  // A click on a row gives the list the keys, wherever the focus was before; Ctrl and a click add
+  // a row. Every step is real input, taken in order.
   ASSERT_TRUE(BringToFront(window_));
-  const RECT row = ListViewRowRect(list_, 1);
-  POINT at{row.left + 20, (row.top + row.bottom) / 2};
-  ClientToScreen(list_, &at);
-  ClickAt(at);
+  ClickAt(RowOnScreen(1));
   ASSERT_TRUE(WaitUntil([&] { return app().focus() == list_; })) << "the list does not take the focus";
-  ASSERT_TRUE(SelectListViewRows(list_, {1, 3}));
+  ClickAt(RowOnScreen(3), {VK_CONTROL});
   PressKey('C', {VK_CONTROL});
 
   const std::vector<KeyPointRow> rows = KeyPointRows(core_->graph(), FindKeyPoints(core_->graph()));

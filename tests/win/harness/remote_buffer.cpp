@@ -83,20 +83,6 @@ RECT ListViewRowRect(HWND list, int row) {
   return rect;
 }
 
-bool SelectListViewRows(HWND list, const std::vector<int>& rows) {
-  const RemoteBuffer buffer(list, sizeof(LVITEMA));
-  LVITEMA item{};
-  item.stateMask = LVIS_SELECTED;
-  item.state = 0;
-  bool taken = buffer.write(&item, sizeof item) &&
-               SendMessageA(list, LVM_SETITEMSTATE, -1, reinterpret_cast<LPARAM>(buffer.at()));
-  item.state = LVIS_SELECTED;
-  for (const int row : rows)
-    taken = buffer.write(&item, sizeof item) &&
-            SendMessageA(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(buffer.at())) && taken;
-  return taken;
-}
-
 RECT StatusBarPartRect(HWND bar, int part) {
   RECT rect{};
   const RemoteBuffer buffer(bar, sizeof rect);

@@ -40,7 +40,5 @@ RECT StatusBarPartRect(HWND bar, int part);
 std::vector<std::vector<std::string>> ListViewRows(HWND list, int columns);
 // One row's rectangle in the list view's client coordinates (LVM_GETITEMRECT, the whole row).
 RECT ListViewRowRect(HWND list, int row);
-// Selects exactly the rows given (LVM_SETITEMSTATE); true when the list took every change.
-bool SelectListViewRows(HWND list, const std::vector<int>& rows);
 
 }  // namespace corvane::e2e

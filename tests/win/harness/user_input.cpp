@@ -1,5 +1,6 @@
 #include "harness/user_input.h"
 
+#include <iterator>
 #include <vector>
 
 #include "harness/wait.h"
@@ -86,9 +87,14 @@ bool TypeText(std::string_view text) {
   return true;
 }
 
-void ClickAt(POINT screen) {
+void ClickAt(POINT screen, std::initializer_list<WORD> modifiers) {
   SetCursorPos(screen.x, screen.y);
-  Send({MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)});
+  std::vector<INPUT> inputs;
+  for (WORD modifier : modifiers) inputs.push_back(KeyInput(modifier, false));
+  inputs.push_back(MouseInput(MOUSEEVENTF_LEFTDOWN));
+  inputs.push_back(MouseInput(MOUSEEVENTF_LEFTUP));
+  for (auto it = std::rbegin(modifiers); it != std::rend(modifiers); ++it) inputs.push_back(KeyInput(*it, true));
+  Send(std::move(inputs));
 }
 
 void TurnWheelAt(POINT screen, int delta) {

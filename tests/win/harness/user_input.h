@@ -16,7 +16,8 @@ void PressKey(WORD key, std::initializer_list<WORD> modifiers = {});
 bool TypeChar(char c, std::initializer_list<WORD> modifiers = {});
 bool TypeText(std::string_view text);
 
-void ClickAt(POINT screen);
+// A left click at screen while holding the modifiers (Ctrl adds a list row to the selection).
+void ClickAt(POINT screen, std::initializer_list<WORD> modifiers = {});
 // Puts the cursor on screen and turns the wheel by delta (WHEEL_DELTA a notch, forward positive).
 void TurnWheelAt(POINT screen, int delta);
 // Moves the cursor to the screen's bottom-right corner, away from every window under test.
