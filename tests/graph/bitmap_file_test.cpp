@@ -6,24 +6,18 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "graph/canvas.h"
-
+#include "file_bytes.h"
 
 namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<unsigned char>;
-
-Bytes ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using test::Bytes;
+using test::ReadFile;
 
 std::uint32_t Field(const Bytes& bytes, std::size_t offset, int size) {
   std::uint32_t value = 0;

@@ -16,11 +16,20 @@ namespace corvane::e2e {
 namespace {
 
 constexpr int kCoordinates = 0;
+constexpr POINT kPointerAt{40, 60};
 
 class StatusBar : public SharedRun {
  protected:
   static void MoveOverGraph(POINT at) {
     PostMessageA(app().control(control::kGraph), WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+  }
+
+  // Puts the real pointer over the graph pixel at; true once part 0 reads what the core gives there.
+  static bool PointAt(POINT at, const Graph& expected) {
+    if (!BringToFront(app().frame())) return false;
+    const RECT graph = ClientOnScreen(app().control(control::kGraph));
+    SetCursorPos(graph.left + at.x, graph.top + at.y);
+    return app().waitForStatusText(kCoordinates, PointerReadout(expected, at.x, at.y));
   }
 
   // x from 0 to the graph's width and y from 0 to its height: one unit per pixel.
@@ -58,13 +67,8 @@ TEST_F(StatusBar, ShowsTheCoreReadoutOfTheStartView) {
 
 TEST_F(StatusBar, TheRealPointerShowsItsPlaceAndLeavingEmptiesThePart) {
   ASSERT_TRUE(PlotFromStartView(app()));
-  ASSERT_TRUE(BringToFront(app().frame()));
-  const RECT graph = ClientOnScreen(app().control(control::kGraph));
-  const POINT at{40, 60};
-  SetCursorPos(graph.left + at.x, graph.top + at.y);
   CoreView core(app().graphSize());
-  EXPECT_TRUE(app().waitForStatusText(kCoordinates, PointerReadout(core.graph(), at.x, at.y)))
-      << app().statusText(kCoordinates);
+  EXPECT_TRUE(PointAt(kPointerAt, core.graph())) << app().statusText(kCoordinates);
 
   ParkCursor();
 
@@ -73,18 +77,13 @@ TEST_F(StatusBar, TheRealPointerShowsItsPlaceAndLeavingEmptiesThePart) {
 
 TEST_F(StatusBar, AZoomUnderAStillPointerShowsTheNewCoordinates) {
   ASSERT_TRUE(PlotFromStartView(app(), {"sin(x)"}));
-  ASSERT_TRUE(BringToFront(app().frame()));
-  const RECT graph = ClientOnScreen(app().control(control::kGraph));
-  const POINT at{40, 60};
-  SetCursorPos(graph.left + at.x, graph.top + at.y);
   CoreView core(app().graphSize());
-  ASSERT_TRUE(app().waitForStatusText(kCoordinates, PointerReadout(core.graph(), at.x, at.y)))
-      << app().statusText(kCoordinates);
+  ASSERT_TRUE(PointAt(kPointerAt, core.graph())) << app().statusText(kCoordinates);
 
   ASSERT_TRUE(app().typeChar('+', {VK_MENU}));
 
   core.graph().ZoomIn();
-  EXPECT_TRUE(app().waitForStatusText(kCoordinates, PointerReadout(core.graph(), at.x, at.y)))
+  EXPECT_TRUE(app().waitForStatusText(kCoordinates, PointerReadout(core.graph(), kPointerAt.x, kPointerAt.y)))
       << app().statusText(kCoordinates);
   ParkCursor();
 }
