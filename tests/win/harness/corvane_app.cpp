@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kQuietMs = 300;      // a handler's lines follow each other within milliseconds
 constexpr int kPictureWaitMs = 5000;
+constexpr int kPointerLeaveWaitMs = 2000;
+constexpr int kCoordinatesPart = 0;  // the status bar part with the pointer's coordinates
 constexpr int kExitWaitMs = 10000;
 
 }  // namespace
@@ -132,6 +134,10 @@ bool CorvaneApp::turnWheelOverGraph(POINT at, int delta) const {
 void CorvaneApp::dragInGraph(POINT from, POINT to) const {
   HWND graph = control(control::kGraph);
   ParkCursor();
+  // Posted messages overtake input still queued: a real move of the pointer over the graph from
+  // an earlier step would reach the graph after the press has captured the mouse, and pan. Once the
+  // program shows no coordinates, it has seen the pointer leave, and every move before that.
+  WaitUntil([&] { return statusText(kCoordinatesPart).empty(); }, kPointerLeaveWaitMs);
   PostMessageA(graph, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
   PostMessageA(graph, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
   PostMessageA(graph, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
