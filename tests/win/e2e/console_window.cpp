@@ -23,12 +23,7 @@ void DrawRow(HDC dc, int width, int top, int height, const std::string& text) {
 
 }  // namespace
 
-HWND ConsoleWindow::focused() const {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  const DWORD thread = GetWindowThreadProcessId(window_, nullptr);
-  return GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
-}
+HWND ConsoleWindow::focused() const { return FocusInThreadOf(window_); }
 
 ConsoleWindow::ConsoleWindow(const CorvaneApp& app) {
   window_ = FindTopLevelWindow(app.processId(), "Immediate", "Corvane: Immediate");

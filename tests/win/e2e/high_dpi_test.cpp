@@ -151,7 +151,8 @@ bool ShowCoordinates(const CorvaneApp& app) {
   const SIZE graph = app.graphSize();
   CoreView core(graph);
   const RECT onScreen = ClientOnScreen(app.control(control::kGraph));
-  if (!BringToFront(app.frame()) || !SetCursorPos(onScreen.left + 1, onScreen.top + graph.cy - 2)) return false;
+  if (!BringToFront(app.frame())) return false;
+  MovePointerTo({onScreen.left + 1, onScreen.top + graph.cy - 2});
   return app.waitForStatusText(kCoordinatesPart, PointerReadout(core.graph(), 1, graph.cy - 2));
 }
 

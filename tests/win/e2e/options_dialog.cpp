@@ -3,6 +3,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "harness/ids.h"
 #include "harness/image.h"
@@ -44,12 +45,7 @@ bool ClickInFront(HWND dialog, HWND control) {
 // Replaces the field's digits by typing, as a user does after clicking into it.
 bool TypeIntoField(HWND dialog, HWND field, int value) {
   if (!ClickInFront(dialog, field)) return false;
-  if (!WaitUntil([&] {
-        GUITHREADINFO info{};
-        info.cbSize = sizeof info;
-        return GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) && info.hwndFocus == field;
-      }, 5000))
-    return false;
+  if (!WaitUntil([&] { return FocusInThreadOf(dialog) == field; }, 5000)) return false;
   PressKey(VK_END);
   for (int i = 0; i < 3; ++i) PressKey(VK_BACK);
   return TypeText(std::to_string(value)) && WaitUntil([&] { return TextOf(field) == std::to_string(value); }, 5000);
@@ -138,14 +134,21 @@ HWND OptionsDialog::openPicker(int swatchId) const {
   return found;
 }
 
-bool OptionsDialog::pickColor(int swatchId, int red, int green, int blue) const {
+testing::AssertionResult OptionsDialog::pickColor(int swatchId, int red, int green, int blue) const {
   HWND colorPicker = openPicker(swatchId);
-  if (!colorPicker) return false;
-  const bool typed = TypeIntoField(colorPicker, GetDlgItem(colorPicker, picker::kRed), red) &&
-                     TypeIntoField(colorPicker, GetDlgItem(colorPicker, picker::kGreen), green) &&
-                     TypeIntoField(colorPicker, GetDlgItem(colorPicker, picker::kBlue), blue);
-  return typed && ClickInFront(colorPicker, GetDlgItem(colorPicker, picker::kOk)) &&
-         WaitUntil([&] { return !IsWindow(colorPicker); });
+  if (!colorPicker) return testing::AssertionFailure() << "no colour picker came";
+  const std::pair<int, int> fields[] = {{picker::kRed, red}, {picker::kGreen, green}, {picker::kBlue, blue}};
+  for (const auto& [id, value] : fields) {
+    HWND field = GetDlgItem(colorPicker, id);
+    if (!TypeIntoField(colorPicker, field, value))
+      return testing::AssertionFailure() << "typing " << value << " into field " << id << " left \"" << TextOf(field)
+                                         << "\"" << (FocusInThreadOf(colorPicker) == field ? "" : " (it did not get the focus)");
+  }
+  if (!ClickInFront(colorPicker, GetDlgItem(colorPicker, picker::kOk)))
+    return testing::AssertionFailure() << "could not click the picker's OK";
+  if (!WaitUntil([&] { return !IsWindow(colorPicker); }))
+    return testing::AssertionFailure() << "the picker stayed open after OK";
+  return testing::AssertionSuccess();
 }
 
 }  // namespace corvane::e2e

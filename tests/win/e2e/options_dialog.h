@@ -66,8 +66,8 @@ class OptionsDialog {
   // Clicks the swatch and waits for the colour picker it opens; null when none comes.
   HWND openPicker(int swatchId) const;
   // Clicks the swatch, types the colour into the picker's Red, Green and Blue fields and
-  // confirms with the picker's OK. True once the picker has gone.
-  bool pickColor(int swatchId, int red, int green, int blue) const;
+  // confirms with the picker's OK. Succeeds once the picker has gone; a failure names the step.
+  testing::AssertionResult pickColor(int swatchId, int red, int green, int blue) const;
 
  private:
   bool clickAndWaitGone(int id) const;

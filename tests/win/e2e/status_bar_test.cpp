@@ -28,7 +28,7 @@ class StatusBar : public SharedRun {
   static bool PointAt(POINT at, const Graph& expected) {
     if (!BringToFront(app().frame())) return false;
     const RECT graph = ClientOnScreen(app().control(control::kGraph));
-    SetCursorPos(graph.left + at.x, graph.top + at.y);
+    MovePointerTo({graph.left + at.x, graph.top + at.y});
     return app().waitForStatusText(kCoordinates, PointerReadout(expected, at.x, at.y));
   }
 

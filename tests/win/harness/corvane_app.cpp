@@ -117,12 +117,7 @@ bool CorvaneApp::clickControl(int id) const {
   return WaitUntil([&] { return focus() == target; }, kPictureWaitMs);
 }
 
-HWND CorvaneApp::focus() const {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  return GetGUIThreadInfo(GetWindowThreadProcessId(frame_, nullptr), &info) ? info.hwndFocus
-                                                                            : nullptr;
-}
+HWND CorvaneApp::focus() const { return FocusInThreadOf(frame_); }
 
 bool CorvaneApp::turnWheelOverGraph(POINT at, int delta) const {
   if (!BringToFront(frame_)) return false;

@@ -87,8 +87,25 @@ bool TypeText(std::string_view text) {
   return true;
 }
 
+void MovePointerTo(POINT screen) {
+  constexpr int kSteadyChecks = 3;
+  int steady = 0;
+  for (int check = 0; check < 100 && steady < kSteadyChecks; ++check) {
+    POINT now{};
+    if (GetCursorPos(&now) && now.x == screen.x && now.y == screen.y) {
+      ++steady;
+    } else {
+      SetCursorPos(screen.x, screen.y);
+      steady = 0;
+    }
+    // A message round trip makes the thread under the pointer read the events it has waiting.
+    if (HWND under = WindowFromPoint(screen)) SendMessageTimeoutA(under, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 500, nullptr);
+    Sleep(20);
+  }
+}
+
 void ClickAt(POINT screen, std::initializer_list<WORD> modifiers) {
-  SetCursorPos(screen.x, screen.y);
+  MovePointerTo(screen);
   std::vector<INPUT> inputs;
   for (WORD modifier : modifiers) inputs.push_back(KeyInput(modifier, false));
   inputs.push_back(MouseInput(MOUSEEVENTF_LEFTDOWN));
@@ -98,14 +115,14 @@ void ClickAt(POINT screen, std::initializer_list<WORD> modifiers) {
 }
 
 void TurnWheelAt(POINT screen, int delta) {
-  SetCursorPos(screen.x, screen.y);
+  MovePointerTo(screen);
   INPUT wheel = MouseInput(MOUSEEVENTF_WHEEL);
   wheel.mi.mouseData = static_cast<DWORD>(delta);
   Send({wheel});
 }
 
 void ParkCursor() {
-  SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+  MovePointerTo({GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1});
 }
 
 }  // namespace corvane::e2e

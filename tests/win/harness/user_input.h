@@ -16,6 +16,10 @@ void PressKey(WORD key, std::initializer_list<WORD> modifiers = {});
 bool TypeChar(char c, std::initializer_list<WORD> modifiers = {});
 bool TypeText(std::string_view text);
 
+// Puts the pointer on screen and waits until it stays there. Under Wine a program reads its X
+// events late, and one from an earlier position (a window mapped under the pointer, an earlier
+// move) then puts the pointer back there, where a click would land instead.
+void MovePointerTo(POINT screen);
 // A left click at screen while holding the modifiers (Ctrl adds a list row to the selection).
 void ClickAt(POINT screen, std::initializer_list<WORD> modifiers = {});
 // Puts the cursor on screen and turns the wheel by delta (WHEEL_DELTA a notch, forward positive).

@@ -73,6 +73,12 @@ bool SetTextOf(HWND window, const std::string& text) {
          result == TRUE;
 }
 
+HWND FocusInThreadOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
 RECT RectIn(HWND window, HWND reference) {
   RECT rect{};
   GetWindowRect(window, &rect);

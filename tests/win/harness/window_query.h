@@ -17,6 +17,9 @@ std::string ClassNameOf(HWND window);
 std::string TextOf(HWND window);
 bool SetTextOf(HWND window, const std::string& text);
 
+// The control that holds the keyboard focus in the window's thread; null when none does.
+HWND FocusInThreadOf(HWND window);
+
 // The window's rectangle in the client coordinates of reference (the screen when null).
 RECT RectIn(HWND window, HWND reference);
 // The client area in screen coordinates.
