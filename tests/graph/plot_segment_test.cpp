@@ -27,6 +27,24 @@ bool SamePicture(const Canvas& a, const Canvas& b) {
   return std::equal(a.pixels(), a.pixels() + a.width() * a.height(), b.pixels());
 }
 
+// Adds the piece to both canvases, once as the plotters draw it and once by the full walk.
+testing::AssertionResult DrawsAsTheWalk(Canvas& clipped, Canvas& naive, int x0, int y0, int x1, int y1, Pixel color) {
+  DrawPlotSegment(clipped, x0, y0, x1, y1, color);
+  DrawNaively(naive, x0, y0, x1, y1, color);
+  if (SamePicture(clipped, naive)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << x0 << "," << y0 << " -> " << x1 << "," << y1;
+}
+
+// One column step and the walk to the next column, each on a cleared canvas.
+testing::AssertionResult StepsAsTheWalk(Canvas& step, Canvas& walk, int x, int y0, int y1) {
+  step.fill(0);
+  walk.fill(0);
+  DrawColumnStep(step, x, y0, y1, 1);
+  DrawPlotSegment(walk, x, y0, x + 1, y1, 1);
+  if (SamePicture(step, walk)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << x << "," << y0 << " -> " << x + 1 << "," << y1;
+}
+
 TEST(PlotSegment, SamePixelsAsTheFullWalkForFarOutPieces) {
   std::mt19937 random(99);
   std::uniform_int_distribution<int> column(-200000, 200000);
@@ -40,9 +58,7 @@ TEST(PlotSegment, SamePixelsAsTheFullWalkForFarOutPieces) {
     const int x0 = column(random), x1 = column(random);
     const int y0 = i % 2 ? row(random) : nearRow(random);
     const int y1 = i % 3 ? nearRow(random) : row(random);
-    DrawPlotSegment(clipped, x0, y0, x1, y1, color);
-    DrawNaively(naive, x0, y0, x1, y1, color);
-    ASSERT_TRUE(SamePicture(clipped, naive)) << x0 << "," << y0 << " -> " << x1 << "," << y1;
+    ASSERT_TRUE(DrawsAsTheWalk(clipped, naive, x0, y0, x1, y1, color));
   }
   // The pieces did reach the canvas.
   EXPECT_GT(std::count_if(clipped.pixels(), clipped.pixels() + 160 * 90, [](Pixel p) { return p; }),
@@ -60,9 +76,7 @@ TEST(PlotSegment, SamePixelsAsTheFullWalkForPiecesInsideAndAcrossTheEdges) {
     const int x0 = column(random), y0 = row(random);
     // Mostly the short pieces between neighbouring columns that the rectangular plotter draws.
     const int x1 = i % 4 ? x0 + 1 : column(random), y1 = i % 4 ? y0 + row(random) % 7 : row(random);
-    DrawPlotSegment(clipped, x0, y0, x1, y1, color);
-    DrawNaively(naive, x0, y0, x1, y1, color);
-    ASSERT_TRUE(SamePicture(clipped, naive)) << x0 << "," << y0 << " -> " << x1 << "," << y1;
+    ASSERT_TRUE(DrawsAsTheWalk(clipped, naive, x0, y0, x1, y1, color));
   }
 }
 
@@ -73,11 +87,7 @@ TEST(PlotSegment, AColumnStepIsTheWalkToTheNextColumn) {
   for (int x = -2; x <= 7; ++x) {
     for (int y0 = -40; y0 <= 48; ++y0) {
       for (int y1 = -40; y1 <= 48; ++y1) {
-        step.fill(0);
-        walk.fill(0);
-        DrawColumnStep(step, x, y0, y1, 1);
-        DrawPlotSegment(walk, x, y0, x + 1, y1, 1);
-        ASSERT_TRUE(SamePicture(step, walk)) << x << "," << y0 << " -> " << x + 1 << "," << y1;
+        ASSERT_TRUE(StepsAsTheWalk(step, walk, x, y0, y1));
       }
     }
   }
@@ -85,11 +95,7 @@ TEST(PlotSegment, AColumnStepIsTheWalkToTheNextColumn) {
   for (const int far : {INT_MIN, -1000000, 1000000, INT_MAX}) {
     for (const int near : {0, 4, 8}) {
       for (const auto& [y0, y1] : {std::pair{far, near}, std::pair{near, far}, std::pair{far, far}}) {
-        step.fill(0);
-        walk.fill(0);
-        DrawColumnStep(step, 3, y0, y1, 1);
-        DrawPlotSegment(walk, 3, y0, 4, y1, 1);
-        ASSERT_TRUE(SamePicture(step, walk)) << y0 << " -> " << y1;
+        ASSERT_TRUE(StepsAsTheWalk(step, walk, 3, y0, y1));
       }
     }
   }

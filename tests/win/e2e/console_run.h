@@ -6,6 +6,7 @@
 
 #include "console_window.h"
 #include "harness/corvane_app.h"
+#include "harness/ids.h"
 #include "harness/wait.h"
 
 namespace corvane::e2e {
@@ -28,7 +29,7 @@ class ConsoleRun : public testing::Test {
 
   // Hide and Show set the check mark right after the window's visibility changes.
   bool MenuCheckBecomes(bool checked) {
-    return WaitUntil([&] { return app_.menuChecked(kImmediateMenuItem) == checked; }, 5000);
+    return WaitUntil([&] { return app_.menuChecked(menu::kImmediate) == checked; }, 5000);
   }
 
   CorvaneApp app_;

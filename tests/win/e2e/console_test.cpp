@@ -21,7 +21,7 @@ class Console : public ConsoleRun {};
 
 TEST_F(Console, CtrlITwiceShowsAndHidesItAndTheMenuCheckFollows) {
   EXPECT_FALSE(console_->visible()) << "created hidden";
-  EXPECT_FALSE(app_.menuChecked(kImmediateMenuItem));
+  EXPECT_FALSE(app_.menuChecked(menu::kImmediate));
 
   const auto shown = app_.traceOf([&] { ASSERT_TRUE(app_.pressKey('I', {VK_CONTROL})); });
   EXPECT_EQ(shown, std::vector<std::string>{"ToggleImmediate"});
@@ -38,10 +38,10 @@ TEST_F(Console, CtrlITwiceShowsAndHidesItAndTheMenuCheckFollows) {
 }
 
 TEST_F(Console, TheMenuItemAndTheAcceleratorCommandToggleAlike) {
-  app_.menu(kImmediateMenuItem);
+  app_.menu(menu::kImmediate);
   ASSERT_TRUE(console_->waitVisible(true));
   EXPECT_TRUE(MenuCheckBecomes(true));
-  app_.accelerator(kImmediateAccelerator);
+  app_.accelerator(accelerator::kImmediate);
   ASSERT_TRUE(console_->waitVisible(false));
   EXPECT_TRUE(MenuCheckBecomes(false));
 }
@@ -55,7 +55,7 @@ TEST_F(Console, TheCloseBoxHidesItAndTheHistoryAndVariablesSurvive) {
   EXPECT_TRUE(MenuCheckBecomes(false));
   EXPECT_TRUE(IsWindow(console_->window())) << "hidden, not destroyed";
 
-  app_.menu(kImmediateMenuItem);
+  app_.menu(menu::kImmediate);
   ASSERT_TRUE(console_->waitVisible(true));
   EXPECT_TRUE(MenuCheckBecomes(true));
   EXPECT_TRUE(console_->shows({{"a=2", "  2.000000"}}));

@@ -12,9 +12,6 @@
 
 namespace corvane::e2e {
 
-inline constexpr int kImmediateMenuItem = 40007;
-inline constexpr int kImmediateAccelerator = 40016;
-
 // One history entry as it should be drawn: the line as typed, its value row below it.
 struct ShownLine {
   std::string text;

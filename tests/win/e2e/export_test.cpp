@@ -30,7 +30,6 @@
 namespace corvane::e2e {
 namespace {
 
-constexpr int kExportMenu = 40001;
 constexpr int kExportAccelerator = 40011;
 constexpr int kExportButton = 1029;
 constexpr int kFileNameEdit = 1152;  // the save dialog's file name field (edt1)
@@ -77,7 +76,7 @@ class Export : public SharedRun {
   // Chooses Export from the menu, types name into the save dialog with the file type chosen,
   // presses Save, and waits until the program has written the file or shows why not.
   static testing::AssertionResult ExportAs(const std::string& name, FileType type = FileType::Bitmap) {
-    HWND dialog = OpenSaveDialog([] { app().menu(kExportMenu); });
+    HWND dialog = OpenSaveDialog([] { app().menu(menu::kExport); });
     if (!dialog) return testing::AssertionFailure() << "no save dialog";
     if (!ChooseFileType(dialog, type)) return testing::AssertionFailure() << "cannot choose the file type";
     if (!SetTextOf(GetDlgItem(dialog, kFileNameEdit), name))
@@ -205,7 +204,7 @@ TEST_F(Export, FileIsTheCanvasAsA24BitBitmap) {
 }
 
 TEST_F(Export, SaveDialogOffersBitmapThenPng) {
-  HWND dialog = OpenSaveDialog([] { app().menu(kExportMenu); });
+  HWND dialog = OpenSaveDialog([] { app().menu(menu::kExport); });
   ASSERT_TRUE(dialog) << "no save dialog";
   HWND list = GetDlgItem(dialog, kFileTypeList);
   ASSERT_TRUE(list);
@@ -323,7 +322,7 @@ TEST_P(ExportRoutes, OpenTheSaveDialogAndCancelLeavesEverythingAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Export, ExportRoutes,
     testing::Values(
-        ExportRoute{"Menu", [](const CorvaneApp& app) { app.menu(kExportMenu); }},
+        ExportRoute{"Menu", [](const CorvaneApp& app) { app.menu(menu::kExport); }},
         ExportRoute{"AcceleratorCommand",
                     [](const CorvaneApp& app) { app.accelerator(kExportAccelerator); }},
         ExportRoute{"Button", [](const CorvaneApp& app) { app.button(kExportButton); }},
@@ -357,7 +356,7 @@ TEST_P(SaveDialogPlacement, CentresTheBoxOverTheFrameWithAThirdOfTheFreeHeightAb
     ASSERT_TRUE(app().resizeFrameBy(resized_->cx, resized_->cy));
     ASSERT_TRUE(GetWindowRect(app().frame(), &frame));
   }
-  HWND dialog = OpenSaveDialog([] { app().menu(kExportMenu); });
+  HWND dialog = OpenSaveDialog([] { app().menu(menu::kExport); });
   ASSERT_TRUE(dialog);
   RECT box{};
   ASSERT_TRUE(GetWindowRect(dialog, &box));

@@ -22,7 +22,6 @@
 namespace corvane::e2e {
 namespace {
 
-constexpr int kExportMenu = 40001, kAboutMenu = 40008, kHelpMenu = 40009;
 constexpr int kHelpText = 1069, kWebButton = 1034, kFileNameEdit = 1152;
 
 // Opens something that takes the focus away from the panel and closes it again, the way a user
@@ -59,7 +58,7 @@ testing::AssertionResult ErrorInExpression(const CorvaneApp& app, int field) {
 }
 
 testing::AssertionResult CloseOptions(const CorvaneApp& app, bool ok) {
-  app.menu(options::kMenuItem);
+  app.menu(menu::kOptions);
   OptionsDialog dialog(app);
   if (!dialog.found()) return testing::AssertionFailure() << "no Options dialog";
   if (!(ok ? dialog.ok() : dialog.cancel())) return testing::AssertionFailure() << "it stays";
@@ -80,13 +79,13 @@ testing::AssertionResult CloseOwnedDialog(const CorvaneApp& app, int menuItem, i
 }
 
 testing::AssertionResult Help(const CorvaneApp& app, int) {
-  return CloseOwnedDialog(app, kHelpMenu, kHelpText, IDOK);
+  return CloseOwnedDialog(app, menu::kHelp, kHelpText, IDOK);
 }
 testing::AssertionResult About(const CorvaneApp& app, int) {
-  return CloseOwnedDialog(app, kAboutMenu, kWebButton, IDOK);
+  return CloseOwnedDialog(app, menu::kAbout, kWebButton, IDOK);
 }
 testing::AssertionResult SaveDialogCancelled(const CorvaneApp& app, int) {
-  return CloseOwnedDialog(app, kExportMenu, kFileNameEdit, IDCANCEL);
+  return CloseOwnedDialog(app, menu::kExport, kFileNameEdit, IDCANCEL);
 }
 
 testing::AssertionResult ConsoleShownAndHidden(const CorvaneApp& app, int) {

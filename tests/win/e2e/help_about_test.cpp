@@ -10,6 +10,7 @@
 #include "e2e/owned_dialog.h"
 #include "e2e/scratch_folder.h"
 #include "harness/case_name.h"
+#include "harness/ids.h"
 #include "harness/image.h"
 #include "harness/paths.h"
 #include "harness/shared_run.h"
@@ -21,8 +22,6 @@
 namespace corvane::e2e {
 namespace {
 
-constexpr int kAboutMenu = 40008;
-constexpr int kHelpMenu = 40009;
 constexpr int kHelpText = 1069;
 constexpr int kWebButton = 1034;
 
@@ -50,8 +49,8 @@ struct Box {
   const char* trace;
 };
 
-const Box kHelp{"Help", kHelpMenu, kHelpText, "Help"};
-const Box kAbout{"About", kAboutMenu, kWebButton, "About"};
+const Box kHelp{"Help", menu::kHelp, kHelpText, "Help"};
+const Box kAbout{"About", menu::kAbout, kWebButton, "About"};
 
 class HelpAndAbout : public SharedRun {
  protected:

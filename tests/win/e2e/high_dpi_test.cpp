@@ -32,10 +32,6 @@
 namespace corvane::e2e {
 namespace {
 
-constexpr int kImmediateMenu = 40007;
-constexpr int kOptionsMenu = 40003;
-constexpr int kHelpMenu = 40009;
-constexpr int kAboutMenu = 40008;
 
 // Sets the display's DPI for programs started from now on; the previous one comes back after.
 class DisplayDpi {
@@ -205,7 +201,7 @@ TEST_P(HighDpi, EveryWindowShowsAllItsControlsUncut) {
   KeepScreenshot(app.frame(), dpi, "main-window");
   ExpectKeyPointsFit(app, dpi);
 
-  app.menu(kImmediateMenu);
+  app.menu(menu::kImmediate);
   HWND immediate = nullptr;
   ASSERT_TRUE(WaitUntil([&] {
     immediate = FindTopLevelWindow(app.processId(), "Immediate", "Corvane: Immediate");
@@ -215,13 +211,13 @@ TEST_P(HighDpi, EveryWindowShowsAllItsControlsUncut) {
   ASSERT_TRUE(console);
   ExpectLaidOut(console, "Immediate window", dpi);
   KeepScreenshot(immediate, dpi, "immediate-window");
-  app.menu(kImmediateMenu);
+  app.menu(menu::kImmediate);
 
   const struct {
     const char* name;
     int command;
     int control;
-  } boxes[] = {{"options", kOptionsMenu, 1066}, {"help", kHelpMenu, 1069}, {"about", kAboutMenu, 1034}};
+  } boxes[] = {{"options", menu::kOptions, 1066}, {"help", menu::kHelp, 1069}, {"about", menu::kAbout, 1034}};
   for (const auto& box : boxes) {
     app.menu(box.command);
     HWND dialog = WaitForOwnedDialog(app, box.control);

@@ -33,7 +33,6 @@ constexpr unsigned long long kTimeBoundMs = 150000;
 // Starts of the program after garbage was left in the values it keeps between runs.
 constexpr int kGarbageRestarts = 3;
 
-constexpr int kImmediateMenu = 40007;
 constexpr const char* kPreferencesKey = "Software\\Ostrelin\\Corvane\\1.x";
 // Where the frame stands before the run ends: its stored placement must be this.
 constexpr RECT kFinalFrame{0, 0, 900, 800};  // above the frame's smallest size at 96 DPI
@@ -74,7 +73,7 @@ bool RestoreToNormal(const CorvaneApp& app) {
 }
 
 bool ConsoleBecomes(const CorvaneApp& app, HWND console, bool visible) {
-  if ((IsWindowVisible(console) != FALSE) != visible) app.menu(kImmediateMenu);
+  if ((IsWindowVisible(console) != FALSE) != visible) app.menu(menu::kImmediate);
   return WaitUntil([&] { return (IsWindowVisible(console) != FALSE) == visible; }, 5000);
 }
 

@@ -30,10 +30,9 @@ constexpr int kMessageTextId = 0xFFFF;
 constexpr const char* kConsoleClass = "Immediate";
 constexpr const char* kConsoleTitle = "Corvane: Immediate";
 constexpr int kConsoleInput = 1046, kConsoleEnter = 1;
-constexpr int kImmediateMenu = 40007, kImmediateAccelerator = 40016;
-constexpr int kOptionsMenu = 40003, kOptionsButton = 1028, kOptionsModeButton = 1048;
-constexpr int kHelpMenu = 40009, kHelpText = 1069;
-constexpr int kAboutMenu = 40008, kAboutWebButton = 1034;
+constexpr int kOptionsButton = 1028, kOptionsModeButton = 1048;
+constexpr int kHelpText = 1069;
+constexpr int kAboutWebButton = 1034;
 constexpr const char* kKeyPointsClass = "KeyPoints";
 constexpr const char* kKeyPointsTitle = "Key Points";
 
@@ -352,9 +351,9 @@ bool HostileRun::toggleConsole() {
   const bool byMenu = random_.percent(50);
   describe(byMenu ? "by menu" : "by accelerator");
   if (byMenu)
-    app_.menu(kImmediateMenu);
+    app_.menu(menu::kImmediate);
   else
-    app_.accelerator(kImmediateAccelerator);
+    app_.accelerator(accelerator::kImmediate);
   return true;
 }
 
@@ -410,7 +409,7 @@ bool HostileRun::openAndCloseDialog() {
   if (byButton)
     app_.button(kOptionsButton);
   else
-    app_.menu(which == 0 ? kOptionsMenu : which == 1 ? kHelpMenu : kAboutMenu);
+    app_.menu(which == 0 ? menu::kOptions : which == 1 ? menu::kHelp : menu::kAbout);
 
   HWND shown = nullptr;
   WaitUntil(

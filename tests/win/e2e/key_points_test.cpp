@@ -135,8 +135,7 @@ TEST_F(KeyPoints, ADoubleClickOnARowStartsTheTraceThere) {
   const std::optional<KeyPoint> chosen = FirstOfKind("maximum");
   ASSERT_TRUE(chosen);
   ASSERT_TRUE(BringToFront(window_));
-  ClickAt(RowOnScreen(row_));
-  ClickAt(RowOnScreen(row_));
+  DoubleClickAt(RowOnScreen(row_));
 
   EXPECT_TRUE(ReadsTraceAt(*chosen)) << app().statusText(kReadout);
   // The grid, the trace and the Key Points window together, as a person sees them.

@@ -14,7 +14,6 @@
 namespace corvane::e2e {
 
 namespace options {
-inline constexpr int kMenuItem = 40003;
 inline constexpr int kPanelButton = 1028;
 inline constexpr int kRectangular = 1048, kParametric = 1049, kPolar = 1050;
 inline constexpr std::array<int, 8> kGraphSwatches{1052, 1053, 1054, 1055, 1056, 1057, 1058, 1059};

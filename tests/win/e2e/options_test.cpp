@@ -140,7 +140,7 @@ bool HasStyle(LONG actual, LONG expected) {
 TEST_F(Options, TheDialogHasEveryControlOfItsTemplateInPlace) {
   CorvaneApp app;
   ASSERT_EQ(app.failure(), "");
-  app.menu(options::kMenuItem);
+  app.menu(menu::kOptions);
   OptionsDialog dialog(app);
   ASSERT_TRUE(dialog.found());
   EXPECT_EQ(TextOf(dialog.handle()), "Options");
@@ -191,7 +191,7 @@ TEST_F(Options, TheDialogShowsTheCurrentOptions) {
   PlantOptions(planted);
   CorvaneApp app(StoredPreferences::Kept);
   ASSERT_EQ(app.failure(), "");
-  EXPECT_EQ(app.traceOf([&] { app.menu(options::kMenuItem); }), std::vector<std::string>{"Options"});
+  EXPECT_EQ(app.traceOf([&] { app.menu(menu::kOptions); }), std::vector<std::string>{"Options"});
   OptionsDialog dialog(app);
   ASSERT_TRUE(dialog.found());
   EXPECT_EQ(GetWindow(dialog.handle(), GW_OWNER), app.frame());

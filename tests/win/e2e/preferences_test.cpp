@@ -121,7 +121,7 @@ TEST_F(Preferences, ModeColourAxesConsoleAndPlacementsSurviveARestart) {
 
     ConsoleWindow console(app);
     ASSERT_EQ(console.failure(), "");
-    app.menu(kImmediateMenuItem);
+    app.menu(menu::kImmediate);
     ASSERT_TRUE(console.waitVisible(true));
     ASSERT_TRUE(SetWindowPos(app.frame(), nullptr, frameRect.left, frameRect.top, Width(frameRect),
                              Height(frameRect), SWP_NOZORDER | SWP_NOACTIVATE));

@@ -20,7 +20,6 @@ namespace corvane::e2e {
 namespace {
 
 const char* const kCurve = "sin(x)*4";
-constexpr int kImmediateMenu = 40007;
 
 // The deepest visible window of top-level at the screen point.
 HWND ChildWindowFromPointOf(HWND topLevel, POINT screen) {
@@ -142,7 +141,7 @@ TEST_F(Wheel, OverAWindowCoveringTheGraphZoomsNothing) {
   const RECT graph = ClientOnScreen(app().control(control::kGraph));
   HWND console = FindTopLevelWindow(app().processId(), "Immediate", "Corvane: Immediate");
   ASSERT_TRUE(console);
-  app().menu(kImmediateMenu);
+  app().menu(menu::kImmediate);
   ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(console) != FALSE; }));
   ASSERT_TRUE(SetWindowPos(console, HWND_TOP, graph.left + 20, graph.top + 20, 300, 200, 0));
   const POINT covered{graph.left + 60, graph.top + 60};
@@ -157,7 +156,7 @@ TEST_F(Wheel, OverAWindowCoveringTheGraphZoomsNothing) {
   ASSERT_EQ(Count(lines, "Plot"), 1) << testing::PrintToString(lines);
   EXPECT_EQ(Count(lines, "WheelZoom"), 0);
   EXPECT_EQ(app().text(field::kXMin), "-10.000000");
-  app().menu(kImmediateMenu);
+  app().menu(menu::kImmediate);
   EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(console); }));
 }
 

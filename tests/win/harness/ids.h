@@ -33,6 +33,7 @@ inline constexpr int kZoomIn = 1015, kZoomOut = 1016, kPlot = 1031;
 }
 
 namespace menu {
+inline constexpr int kExport = 40001, kOptions = 40003, kImmediate = 40007, kAbout = 40008, kHelp = 40009;
 inline constexpr int kCopyGraph = 40024;  // also its accelerator's command
 inline constexpr int kExit = 40002, kZoomIn = 40004, kZoomOut = 40005, kPlot = 40010;
 inline constexpr int kRectangular = 40017, kParametric = 40018, kPolar = 40019;
@@ -41,7 +42,7 @@ inline constexpr int kTrace = 40021, kGrid = 40022, kKeyPoints = 40023;
 }  // namespace menu
 
 namespace accelerator {
-inline constexpr int kZoomIn = 40013, kZoomOut = 40014, kPlot = 40015;
+inline constexpr int kZoomIn = 40013, kZoomOut = 40014, kPlot = 40015, kImmediate = 40016;
 }
 
 }  // namespace corvane::e2e

@@ -114,6 +114,12 @@ void ClickAt(POINT screen, std::initializer_list<WORD> modifiers) {
   Send(std::move(inputs));
 }
 
+void DoubleClickAt(POINT screen) {
+  MovePointerTo(screen);
+  Send({MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP), MouseInput(MOUSEEVENTF_LEFTDOWN),
+        MouseInput(MOUSEEVENTF_LEFTUP)});
+}
+
 void TurnWheelAt(POINT screen, int delta) {
   MovePointerTo(screen);
   INPUT wheel = MouseInput(MOUSEEVENTF_WHEEL);

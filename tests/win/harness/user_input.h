@@ -22,6 +22,8 @@ bool TypeText(std::string_view text);
 void MovePointerTo(POINT screen);
 // A left click at screen while holding the modifiers (Ctrl adds a list row to the selection).
 void ClickAt(POINT screen, std::initializer_list<WORD> modifiers = {});
+// Two left clicks at screen in one go, well inside the double-click time.
+void DoubleClickAt(POINT screen);
 // Puts the cursor on screen and turns the wheel by delta (WHEEL_DELTA a notch, forward positive).
 void TurnWheelAt(POINT screen, int delta);
 // Moves the cursor to the screen's bottom-right corner, away from every window under test.
