@@ -42,14 +42,14 @@ class Curve {
     return expression_.evaluate() ? expression_.result() : kNaN;
   }
 
-  // The values on the columns' xs, in one batch: not a number where the evaluation fails or x is
-  // no number (the far columns of a view near the doubles' limit overflow) and so offers no candidate.
+  // The values on the columns' xs, in one batch: not a number where the evaluation fails or the
+  // column has no x in the view (see ColumnXs), and so offers no candidate.
   void sampleColumns(std::span<const double> xs) {
     evaluations_ += xs.size();
     values.resize(xs.size());
     if (!expression_.evaluateBatch("x", xs, values)) std::fill(values.begin(), values.end(), kNaN);
     for (std::size_t i = 0; i < xs.size(); ++i) {
-      if (!std::isfinite(xs[i])) values[i] = kNaN;
+      if (std::isnan(xs[i])) values[i] = kNaN;
     }
   }
 
@@ -125,23 +125,35 @@ void AddExtremumCandidates(const std::vector<double>& xs, const std::vector<doub
   }
 }
 
+// The x of each column, or not a number where a column stands for no x inside [xMin, xMax): the
+// far columns of a view near the doubles' limit overflow, and in a view only a few doubles wide
+// the columns' xs collapse onto its ends, the right one lying outside. Such columns form the end
+// of the list, so every bracket between two columns lies in the view.
+std::vector<double> ColumnXs(const Graph& graph) {
+  std::vector<double> xs(static_cast<std::size_t>(graph.canvas().width()));
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    const double x = graph.ColumnToX(static_cast<std::int32_t>(i));
+    xs[i] = x < graph.xMax ? x : kNaN;
+  }
+  return xs;
+}
+
 class ListFinder {
  public:
-  ListFinder(const Graph& graph, KeyPoints& found) : graph_(graph), found_(found) {}
+  ListFinder(const Graph& graph, const std::vector<double>& xs, KeyPoints& found)
+      : graph_(graph), xs_(xs), found_(found) {}
 
   // The points of one curve (other null) or of one pair.
   void findList(Curve& curve, Curve* other) {
     const int columns = static_cast<int>(curve.values.size());
-    std::vector<double> xs(columns);
-    for (int i = 0; i < columns; ++i) xs[i] = graph_.ColumnToX(i);
     std::vector<Candidate> candidates;
     if (other) {
       std::vector<double> differences(columns);
       for (int i = 0; i < columns; ++i) differences[i] = curve.values[i] - other->values[i];
-      AddRootCandidates(xs, differences, candidates);
+      AddRootCandidates(xs_, differences, candidates);
     } else {
-      AddRootCandidates(xs, curve.values, candidates);
-      AddExtremumCandidates(xs, curve.values, candidates);
+      AddRootCandidates(xs_, curve.values, candidates);
+      AddExtremumCandidates(xs_, curve.values, candidates);
       if (graph_.xMin <= 0 && 0 < graph_.xMax) {
         candidates.push_back({CandidateType::YIntercept, graph_.XToColumn(0), 0, 0, 0, 0});
       }
@@ -241,6 +253,7 @@ class ListFinder {
   }
 
   const Graph& graph_;
+  const std::vector<double>& xs_;
   KeyPoints& found_;
 };
 
@@ -272,8 +285,7 @@ KeyPoints FindKeyPoints(const Graph& graph) {
   if (graph.options.graphMode != GraphMode::Rectangular || !graph.canvas().hasPixels()) return found;
   // A view wider than the doubles reach has columns without an x of their own.
   if (!std::isfinite(graph.ColumnWidth())) return found;
-  std::vector<double> xs(static_cast<std::size_t>(graph.canvas().width()));
-  for (std::size_t i = 0; i < xs.size(); ++i) xs[i] = graph.ColumnToX(static_cast<std::int32_t>(i));
+  const std::vector<double> xs = ColumnXs(graph);
   std::vector<std::unique_ptr<Curve>> curves;
   for (int slot = 0; slot < kEquationSlots; ++slot) {
     if (graph.equationTexts[slot].empty()) continue;
@@ -282,7 +294,7 @@ KeyPoints FindKeyPoints(const Graph& graph) {
     curve->sampleColumns(xs);
     curves.push_back(std::move(curve));
   }
-  ListFinder finder(graph, found);
+  ListFinder finder(graph, xs, found);
   for (auto& curve : curves) finder.findList(*curve, nullptr);
   for (std::size_t i = 0; i < curves.size(); ++i) {
     for (std::size_t j = i + 1; j < curves.size(); ++j) finder.findList(*curves[i], curves[j].get());

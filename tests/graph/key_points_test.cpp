@@ -247,6 +247,9 @@ TEST(KeyPoints, HostileCurvesStayWithinTheBoundAndReportOnlyTrueRoots) {
       {"tiny range", {"x", "x*10^300-0.5", "sin(x*10^300)"}, {.xMin = -1e-300, .xMax = 1e-300, .yMin = -1, .yMax = 1}},
       {"huge range", {"x", "sin(x)", "x^2-10^600", "10^300", "x-10^299"}, {.xMin = -1e300, .xMax = 1e300, .yMin = -1e300, .yMax = 1e300}},
       {"columns that overflow", {"x-10^300", "sin(x)"}, {.xMin = -1e-300, .xMax = 1.7976931348623157e308}},
+      // The columns' xs collapse onto the view's ends; the right one lies outside the view.
+      {"a view one double wide", {"log(x)", "log(x)", "x"}, {.xMin = 0, .xMax = 4.9406564584124654e-324, .width = 50, .height = 80}},
+      {"a view two doubles wide", {"x-1-2^(-52)", "floor(x)-1", "x-1"}, {.xMin = 1, .xMax = 1 + DBL_EPSILON, .yMin = -1e-15, .yMax = 1e-15}},
       {"eight fast curves",
        {"10*sin(1000*x)", "10*sin(1001*x)", "tan(1000*x)", "floor(100*x)", "sin(1/x)", "1/sin(x*50)",
         "mod(x*1000,1)-0.5", "x"},
@@ -267,7 +270,7 @@ TEST(KeyPoints, HostileCurvesStayWithinTheBoundAndReportOnlyTrueRoots) {
         EXPECT_LE(std::fabs(Evaluate(c.texts[p.curve], p.x) - Evaluate(c.texts[p.otherCurve], p.x)), rowHeight)
             << c.name << " at " << p.x;
       }
-      EXPECT_TRUE(p.x >= hostile.graph().xMin && p.x < hostile.graph().xMax) << c.name;
+      EXPECT_TRUE(p.x >= hostile.graph().xMin && p.x < hostile.graph().xMax) << c.name << " at " << p.x;
     }
     for (const auto& [list, count] : perList) EXPECT_LE(count, kMaxKeyPointsPerList) << c.name;
   }
