@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "app/win/application.h"
+#include "app/win/command_table.h"
 #include "resource_ids.h"
 
 namespace corvane {
@@ -10,9 +11,10 @@ namespace {
 
 using CommandHandler = void (*)(Application& app);
 
-struct CommandRow {
+// A menu item's command (the accelerators that stand for it are in command_table.def), and the
+// panel button that does the same.
+struct CommandHandlerRow {
   int menuId;
-  int acceleratorId;
   int buttonId;
   CommandHandler handler;
 };
@@ -26,38 +28,39 @@ void SwitchGraphMode(Application& app, GraphMode mode) {
   app.ShowGraph();
 }
 
-constexpr CommandRow kCommands[] = {
-    {IDM_EXPORT, IDA_EXPORT, IDC_EXPORT, [](Application& app) { app.Export(); }},
-    {IDM_COPY_GRAPH, kNoId, kNoId, [](Application& app) { app.CopyGraph(); }},
-    {IDM_EXIT, kNoId, kNoId, [](Application&) { PostQuitMessage(0); }},
-    {IDM_OPTIONS, kNoId, IDC_OPTIONS, [](Application& app) { app.Options(); }},
-    {IDM_ZOOM_IN, IDA_ZOOM_IN, IDC_ZOOM_IN, [](Application& app) { app.graphState.ZoomIn(); }},
-    {IDM_ZOOM_OUT, IDA_ZOOM_OUT, IDC_ZOOM_OUT, [](Application& app) { app.graphState.ZoomOut(); }},
-    {IDM_RESET_VIEW, IDM_RESET_VIEW, kNoId, [](Application& app) { app.graphState.ResetView(); }},
-    {IDM_IMMEDIATE, IDA_IMMEDIATE, kNoId, [](Application& app) { app.ToggleImmediate(); }},
-    {IDM_ABOUT, kNoId, kNoId, [](Application& app) { app.About(); }},
-    {IDM_HELP, kNoId, kNoId, [](Application& app) { app.Help(); }},
-    {IDM_PLOT, IDA_PLOT, IDC_PLOT, [](Application& app) { app.Plot(); }},
-    {IDM_RECTANGULAR, kNoId, kNoId, [](Application& app) { SwitchGraphMode(app, GraphMode::Rectangular); }},
-    {IDM_PARAMETRIC, kNoId, kNoId, [](Application& app) { SwitchGraphMode(app, GraphMode::Parametric); }},
-    {IDM_POLAR, kNoId, kNoId, [](Application& app) { SwitchGraphMode(app, GraphMode::Polar); }},
-    {IDM_TRACE, kNoId, kNoId, [](Application& app) { app.ToggleTrace(); }},
-    {IDM_GRID, kNoId, kNoId, [](Application& app) { app.ToggleGrid(); }},
-    {IDM_KEY_POINTS, kNoId, kNoId, [](Application& app) { app.ToggleKeyPoints(); }},
+constexpr CommandHandlerRow kCommands[] = {
+    {IDM_EXPORT, IDC_EXPORT, [](Application& app) { app.Export(); }},
+    {IDM_COPY_GRAPH, kNoId, [](Application& app) { app.CopyGraph(); }},
+    {IDM_EXIT, kNoId, [](Application&) { PostQuitMessage(0); }},
+    {IDM_OPTIONS, IDC_OPTIONS, [](Application& app) { app.Options(); }},
+    {IDM_ZOOM_IN, IDC_ZOOM_IN, [](Application& app) { app.graphState.ZoomIn(); }},
+    {IDM_ZOOM_OUT, IDC_ZOOM_OUT, [](Application& app) { app.graphState.ZoomOut(); }},
+    {IDM_RESET_VIEW, kNoId, [](Application& app) { app.graphState.ResetView(); }},
+    {IDM_IMMEDIATE, kNoId, [](Application& app) { app.ToggleImmediate(); }},
+    {IDM_ABOUT, kNoId, [](Application& app) { app.About(); }},
+    {IDM_HELP, kNoId, [](Application& app) { app.Help(); }},
+    {IDM_PLOT, IDC_PLOT, [](Application& app) { app.Plot(); }},
+    {IDM_RECTANGULAR, kNoId, [](Application& app) { SwitchGraphMode(app, GraphMode::Rectangular); }},
+    {IDM_PARAMETRIC, kNoId, [](Application& app) { SwitchGraphMode(app, GraphMode::Parametric); }},
+    {IDM_POLAR, kNoId, [](Application& app) { SwitchGraphMode(app, GraphMode::Polar); }},
+    {IDM_TRACE, kNoId, [](Application& app) { app.ToggleTrace(); }},
+    {IDM_GRID, kNoId, [](Application& app) { app.ToggleGrid(); }},
+    {IDM_KEY_POINTS, kNoId, [](Application& app) { app.ToggleKeyPoints(); }},
 };
 
 }  // namespace
 
 void RunFrameCommand(Application& app, int id) {
   if (id == kNoId) return;
-  for (const CommandRow& row : kCommands) {
-    if (row.menuId == id || row.acceleratorId == id) return row.handler(app);
+  const int item = MenuItemOfCommand(id);
+  for (const CommandHandlerRow& row : kCommands) {
+    if (row.menuId == item) return row.handler(app);
   }
 }
 
 void RunPanelCommand(Application& app, int id) {
   if (id == kNoId) return;
-  for (const CommandRow& row : kCommands) {
+  for (const CommandHandlerRow& row : kCommands) {
     if (row.buttonId == id) return row.handler(app);
   }
 }

@@ -3,11 +3,15 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include "app/win/application.h"
+#include "app/win/command_table.h"
 #include "app/win/message_table.h"
 #include "help_about_ids.h"
+#include "text/help_columns.h"
 
 namespace corvane {
 namespace {
@@ -23,11 +27,40 @@ std::string LoadHelpText() {
   return std::string(static_cast<const char*>(bytes), SizeofResource(instance, resource));
 }
 
+// The language summary's names are padded to column 15 with spaces; the keys line up with them.
+constexpr std::size_t kHelpColumn = 15;
+
+std::string HelpText() { return LoadHelpText() + FormatHelpSections(KeyHelpSections(), kHelpColumn); }
+
+// The Help box is modal, so there is one at a time; its columns need a fixed-pitch font of the
+// dialog font's height.
+std::unique_ptr<std::remove_pointer_t<HFONT>, decltype(&DeleteObject)> helpFont{nullptr, DeleteObject};
+
+void UseFixedPitchFont(HWND box, HWND field) {
+  LOGFONTA font{};
+  const auto dialogFont = reinterpret_cast<HFONT>(SendMessageA(box, WM_GETFONT, 0, 0));
+  if (!dialogFont || !GetObjectA(dialogFont, sizeof font, &font)) return;
+  LOGFONTA fixed{};
+  fixed.lfHeight = font.lfHeight;
+  fixed.lfCharSet = DEFAULT_CHARSET;
+  fixed.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+  lstrcpynA(fixed.lfFaceName, "Courier New", LF_FACESIZE);
+  helpFont.reset(CreateFontIndirectA(&fixed));
+  if (helpFont) SendMessageA(field, WM_SETFONT, reinterpret_cast<WPARAM>(helpFont.get()), FALSE);
+}
+
 std::string MakerPage() { return std::string("https://") + GetApplication().WebAddress() + "/"; }
 
 LRESULT OnHelpInit(HWND box, WPARAM, LPARAM) {
-  SetDlgItemTextA(box, IDC_HELP_TEXT, LoadHelpText().c_str());
+  UseFixedPitchFont(box, GetDlgItem(box, IDC_HELP_TEXT));
+  SetDlgItemTextA(box, IDC_HELP_TEXT, HelpText().c_str());
   return TRUE;
+}
+
+// The field is gone by now, so its font may go too.
+LRESULT OnHelpDestroy(HWND, WPARAM, LPARAM) {
+  helpFont.reset();
+  return FALSE;
 }
 
 // Both boxes answer every command, whatever its id.
@@ -63,6 +96,7 @@ LRESULT OnAboutCommand(HWND box, WPARAM wParam, LPARAM) {
 constexpr MessageRow kHelpRows[] = {
     {WM_INITDIALOG, OnHelpInit},
     {WM_COMMAND, OnHelpCommand},
+    {WM_NCDESTROY, OnHelpDestroy},
 };
 
 constexpr MessageRow kAboutRows[] = {

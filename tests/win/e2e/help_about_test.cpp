@@ -1,7 +1,9 @@
 // The Help and About boxes of the Help menu, as a user sees and closes them.
 #include <windows.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,7 +89,21 @@ class HelpAndAbout : public SharedRun {
   }
 };
 
-TEST_F(HelpAndAbout, HelpShowsTheTwentyEightLinesInAReadOnlyFieldWithoutScrollBars) {
+// The x of each line's character at column in the field, for lines first to last.
+std::vector<int> ColumnPositions(HWND field, int first, int last, int column) {
+  std::vector<int> xs;
+  for (int line = first; line <= last; ++line) {
+    const auto start = SendMessageA(field, EM_LINEINDEX, line, 0);
+    xs.push_back(static_cast<short>(LOWORD(SendMessageA(field, EM_POSFROMCHAR, start + column, 0))));
+  }
+  return xs;
+}
+
+bool AllEqual(const std::vector<int>& values) {
+  return std::adjacent_find(values.begin(), values.end(), std::not_equal_to<>()) == values.end();
+}
+
+TEST_F(HelpAndAbout, HelpShowsTheLanguageAndTheKeysInAlignedColumnsAndScrolls) {
   std::vector<std::string> lines;
   HWND box = Open(kHelp, lines);
   ASSERT_TRUE(box) << "no Help box";
@@ -97,24 +113,54 @@ TEST_F(HelpAndAbout, HelpShowsTheTwentyEightLinesInAReadOnlyFieldWithoutScrollBa
 
   HWND field = GetDlgItem(box, kHelpText);
   const std::string shown = TextOf(field);
-  EXPECT_EQ(shown, HelpTextSource());
+  const std::string language = HelpTextSource();
+  ASSERT_TRUE(shown.starts_with(language)) << shown;
   std::string rest;
   const auto helpLines = LinesEndedByCrLf(shown, rest);
-  ASSERT_EQ(helpLines.size(), 28u);
   EXPECT_EQ(rest, "") << "text after the last line break";
-  EXPECT_EQ(helpLines.front(), "Builtin Functions:");
-  EXPECT_EQ(helpLines.back(), "=       equals (assignment)");
-  EXPECT_EQ(shown.size(), 999u);
+  const auto languageLines = LinesEndedByCrLf(language, rest);
+  ASSERT_EQ(languageLines.size(), 28u);
+  EXPECT_EQ(languageLines.back(), "=       equals (assignment)");
+
+  // The keys follow under their own titles, from the menus and from the windows that take them.
+  const auto keys = std::find(helpLines.begin(), helpLines.end(), "Keys:");
+  ASSERT_NE(keys, helpLines.end()) << shown;
+  EXPECT_EQ(*(keys - 1), "") << "no empty line before the keys";
+  int keyLine = static_cast<int>(keys - helpLines.begin()) + 1;
+  EXPECT_EQ(helpLines[keyLine].substr(0, 6), "Ctrl+E");
+  const std::size_t column = helpLines[keyLine].find("File > Export");
+  ASSERT_NE(column, std::string::npos) << helpLines[keyLine];
+  for (const char* line : {"Ctrl+I", "Graph > Trace", "Mouse on the graph:", "Wheel", "zoom in or out about the pointer",
+                           "Immediate window:", "Modes (Graph menu or Options):", "Parametric"})
+    EXPECT_NE(shown.find(line), std::string::npos) << line;
+
+  // In a fixed-pitch font the padded names put the descriptions in one column.
+  const auto functions = ColumnPositions(field, 2, 19, 15);
+  EXPECT_TRUE(AllEqual(functions)) << testing::PrintToString(functions);
+  const auto operators = ColumnPositions(field, 22, 27, 8);
+  EXPECT_TRUE(AllEqual(operators)) << testing::PrintToString(operators);
+  std::vector<int> keyRows;
+  for (int line = keyLine; line < static_cast<int>(helpLines.size()); ++line)
+    if (helpLines[line].size() > column && !helpLines[line].ends_with(":"))
+      keyRows.push_back(ColumnPositions(field, line, line, static_cast<int>(column)).front());
+  EXPECT_GT(keyRows.size(), 20u);
+  EXPECT_TRUE(AllEqual(keyRows)) << testing::PrintToString(keyRows);
+  EXPECT_GT(operators.front(), ColumnPositions(field, 22, 22, 0).front()) << "the operators' column is not right of the names";
 
   const LONG style = StyleOf(field);
-  for (LONG wanted : {LONG(ES_MULTILINE), LONG(ES_READONLY), LONG(WS_TABSTOP)})
+  for (LONG wanted : {LONG(ES_MULTILINE), LONG(ES_READONLY), LONG(WS_TABSTOP), LONG(WS_VSCROLL)})
     EXPECT_EQ(style & wanted, wanted) << std::hex << "style " << style << " lacks " << wanted;
   // The dialog manager draws a bordered edit with the sunken client edge instead.
   EXPECT_TRUE((style & WS_BORDER) || (GetWindowLongA(field, GWL_EXSTYLE) & WS_EX_CLIENTEDGE))
       << "no border";
-  EXPECT_EQ(style & (WS_VSCROLL | WS_HSCROLL), 0) << "scroll bars";
+  EXPECT_EQ(style & WS_HSCROLL, 0) << "a horizontal scroll bar";
   ExpectOkButton(box);
   KeepScreenshot(box, "help-box.bmp");
+
+  // The scroll bar brings the last lines into view.
+  SendMessageA(field, WM_VSCROLL, SB_BOTTOM, 0);
+  EXPECT_TRUE(WaitUntil([&] { return SendMessageA(field, EM_GETFIRSTVISIBLELINE, 0, 0) > 0; }, 5000));
+  KeepScreenshot(box, "help-box-end.bmp");
 
   PressButton(box, IDOK);
   EXPECT_TRUE(WaitUntilClosed(box));
