@@ -82,15 +82,5 @@ TEST(FrameLayout, CoordinatesKeepTheWidthTheirTextNeedsWhileTheBarHasIt) {
   EXPECT_EQ(StatusBarPartEdges(500, -1).coordinatesRight, 200);
 }
 
-TEST(BesidePlacement, RightOfTheOwnerElseLeftElseAtTheAreasRightEdge) {
-  const ClientEdges area{0, 0, 1280, 1000};
-  ExpectPlacement(BesidePlacement({10, 20, 810, 620}, area, 400), {810, 20, 400, 600}, "room on the right");
-  ExpectPlacement(BesidePlacement({600, 20, 1200, 620}, area, 400), {200, 20, 400, 600}, "room on the left");
-  ExpectPlacement(BesidePlacement({100, 20, 1200, 620}, area, 400), {880, 20, 400, 600}, "room on neither side");
-  ExpectPlacement(BesidePlacement({10, -50, 810, 1500}, area, 400), {810, 0, 400, 1000}, "taller than the area");
-  ExpectPlacement(BesidePlacement({10, 900, 810, 1100}, area, 400), {810, 800, 400, 200}, "low on the screen");
-  ExpectPlacement(BesidePlacement({10, 20, 810, 620}, {0, 0, 300, 1000}, 400), {0, 20, 300, 600}, "narrow area");
-}
-
 }  // namespace
 }  // namespace corvane

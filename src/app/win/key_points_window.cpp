@@ -7,10 +7,9 @@
 #include <string>
 
 #include "app/win/application.h"
-#include "app/win/layout_rules.h"
 #include "app/win/message_table.h"
+#include "app/win/tool_window_place.h"
 #include "app/win/window_class.h"
-#include "app/win/work_area.h"
 #include "graph/key_points.h"
 
 namespace corvane {
@@ -136,16 +135,13 @@ bool KeyPointsWindow::Create(HINSTANCE instance, HWND owner, int dpi, HFONT font
 
 bool KeyPointsWindow::IsVisible() const { return window && IsWindowVisible(window); }
 
+// As tall as the frame, where the tool-window rule finds it room.
 void KeyPointsWindow::Show(const Graph& graph) {
   RECT owner{};
   GetWindowRect(GetWindow(window, GW_OWNER), &owner);
   RECT current{};
   GetWindowRect(window, &current);
-  const RECT area = WorkAreaOrScreen();
-  const Placement where = BesidePlacement({owner.left, owner.top, owner.right, owner.bottom},
-                                          {area.left, area.top, area.right, area.bottom},
-                                          current.right - current.left);
-  SetWindowPos(window, nullptr, where.left, where.top, where.width, where.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  PlaceToolWindow(GetApplication(), window, {current.right - current.left, owner.bottom - owner.top});
   ShowWindow(window, SW_SHOWNA);
   Refresh(graph);
 }

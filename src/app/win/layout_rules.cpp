@@ -15,17 +15,6 @@ StatusBarParts StatusBarPartEdges(int width, int coordinatesWidth) {
   return {std::clamp(coordinatesWidth, width * 2 / 5, width), -1};
 }
 
-Placement BesidePlacement(const ClientEdges& owner, const ClientEdges& workArea, int width) {
-  const int areaWidth = std::max(0, workArea.right - workArea.left);
-  const int areaHeight = std::max(0, workArea.bottom - workArea.top);
-  width = std::clamp(width, 0, areaWidth);
-  int left = owner.right;
-  if (left + width > workArea.right) left = owner.left - width >= workArea.left ? owner.left - width : workArea.right - width;
-  const int height = std::clamp(owner.bottom - owner.top, 0, areaHeight);
-  const int top = std::clamp(owner.top, workArea.top, workArea.bottom - height);
-  return {left, top, width, height};
-}
-
 PanelLayout ComputePanelLayout(const ClientEdges& panel, const GraphMargins& margins) {
   const int left = panel.left + margins.left;
   const int top = panel.top + margins.top;

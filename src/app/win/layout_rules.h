@@ -45,10 +45,6 @@ struct StatusBarParts {
 };
 StatusBarParts StatusBarPartEdges(int width, int coordinatesWidth);
 
-// A window of the given width beside the owner window: right of it where the work area has the
-// room, else left of it, else at the work area's right edge; as tall as the owner, inside the area.
-Placement BesidePlacement(const ClientEdges& owner, const ClientEdges& workArea, int width);
-
 // The graph keeps its margins but never gets smaller than 10 by 10 pixels, and its top-left corner
 // never moves; a strip with no room gets a zero side.
 PanelLayout ComputePanelLayout(const ClientEdges& panel, const GraphMargins& margins);

@@ -12,4 +12,7 @@ std::optional<RECT> QueryWorkArea();
 // The work area, or the whole primary screen when the system cannot tell.
 RECT WorkAreaOrScreen();
 
+// The work area of the monitor that holds most of window (the nearest one when none does).
+RECT WorkAreaOf(HWND window);
+
 }  // namespace corvane

@@ -40,6 +40,11 @@ LRESULT OnPaint(HWND window, WPARAM, LPARAM) {
   return 0;
 }
 
+LRESULT OnDpiChanged(HWND, WPARAM wParam, LPARAM lParam) {
+  Console().DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+  return 0;
+}
+
 LRESULT OnClose(HWND, WPARAM, LPARAM) {
   Console().Hide();  // closing only hides; the history and the variables stay
   return 0;
@@ -51,6 +56,7 @@ constexpr MessageRow kWindowRows[] = {
     {WM_SETFOCUS, OnSetFocus},
     {WM_PAINT, OnPaint},
     {WM_CLOSE, OnClose},
+    {WM_DPICHANGED, OnDpiChanged},
     {WM_CREATE, IgnoreMessage},
     {WM_DESTROY, IgnoreMessage},
     {WM_NOTIFY, IgnoreMessage},

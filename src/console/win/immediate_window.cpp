@@ -20,6 +20,9 @@ namespace {
 
 ImmediateWindow* current = nullptr;
 
+// At 96 DPI: room for the caption, a dozen entries and the input line.
+constexpr Extent kDefaultSize{420, 360};
+
 int Height(const RECT& rect) { return rect.bottom - rect.top; }
 int Width(const RECT& rect) { return rect.right - rect.left; }
 
@@ -48,9 +51,11 @@ bool ImmediateWindow::Create() {
       !RegisterWindowClass(instance, {"History", HistoryViewProc, nullptr, white})) {
     return false;
   }
+  dpi = GetApplication().dpi;
+  const Extent size = DefaultSize();
   frameWindow = CreateWindowExA(0, "Immediate", "Corvane: Immediate",
                                 WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                                CW_USEDEFAULT, 300, 200, nullptr, nullptr, instance, nullptr);
+                                CW_USEDEFAULT, size.width, size.height, nullptr, nullptr, instance, nullptr);
   if (!frameWindow) return false;
   dialog = CreateDialogParamA(instance, MAKEINTRESOURCE(IDD_IMMEDIATE), frameWindow,
                               ImmediateDialogProc, 0);
@@ -81,6 +86,25 @@ void ImmediateWindow::Layout() {
   Place(historyControl, client.left, client.top, Width(client), Height(client) - h - 10);
   Place(inputEdit, client.left, client.bottom - 5 - h, Width(client) - bw - 10, h);
   Place(enterButton, client.right - 5 - bw, (client.bottom - h - 10) + (h + 10 - bh) / 2, bw, bh);
+}
+
+Extent ImmediateWindow::DefaultSize() const {
+  return {MulDiv(kDefaultSize.width, dpi, 96), MulDiv(kDefaultSize.height, dpi, 96)};
+}
+
+// The rows, the input line and the button grow or shrink with the DPI; Layout places them anew.
+void ImmediateWindow::DpiChanged(int newDpi, const RECT& suggested) {
+  if (newDpi <= 0) return;
+  rowHeight = MulDiv(rowHeight, newDpi, dpi);
+  RECT button;
+  GetWindowRect(enterButton, &button);
+  SetWindowPos(enterButton, nullptr, 0, 0, MulDiv(Width(button), newDpi, dpi), MulDiv(Height(button), newDpi, dpi),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  dpi = newDpi;
+  SetWindowPos(frameWindow, nullptr, suggested.left, suggested.top, Width(suggested), Height(suggested),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  Layout();
+  InvalidateRect(historyControl, nullptr, TRUE);
 }
 
 void ImmediateWindow::Show() {

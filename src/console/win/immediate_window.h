@@ -5,6 +5,7 @@
 #include "console/console_session.h"
 #include "console/history.h"
 #include "console/line_recall.h"
+#include "settings/frame_size_rules.h"
 
 namespace corvane {
 
@@ -19,6 +20,10 @@ class ImmediateWindow {
   // Registers the classes and builds the window hidden, with no owner; false on any failure.
   bool Create();
   void Layout();
+  // The window's size at first start, for the DPI it was made for.
+  Extent DefaultSize() const;
+  // A new DPI (the window moved to another monitor): the suggested rectangle, rows of the new height.
+  void DpiChanged(int newDpi, const RECT& suggested);
   void Show();
   void Hide();
   bool IsVisible() const;
@@ -35,6 +40,7 @@ class ImmediateWindow {
   HWND inputEdit = nullptr;
   HWND enterButton = nullptr;
   int rowHeight = 0;  // the input edit's height, which is also one history row
+  int dpi = 96;       // the sizes above are made for it
 
  private:
   void SetMenuCheck(bool checked) const;

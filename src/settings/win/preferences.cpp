@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "app/win/application.h"
+#include "app/win/tool_window_place.h"
 #include "settings/preference_names.h"
 
 namespace corvane {
@@ -42,7 +43,9 @@ void Application::LoadPrefs() {
   SetShowGrid(registryKey.ReadFlag(kShowGridValue, graphState.options.showGrid));
   showImmediate = registryKey.ReadFlag(kShowImmediateValue, showImmediate);
   registryKey.RestoreWindowPlacement(kMainWindowPlacement, frame, true, true, DefaultFrameRect());
-  registryKey.RestoreWindowPlacement(kImmediateWindowPlacement, immediate.frameWindow, true, true);
+  // After the frame's: the console's first place is beside the frame where that has room.
+  registryKey.RestoreWindowPlacement(kImmediateWindowPlacement, immediate.frameWindow, true, true,
+                                     ToolWindowNormalRect(*this, immediate.DefaultSize()));
 }
 
 void Application::SavePrefs() {

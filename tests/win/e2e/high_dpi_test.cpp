@@ -152,6 +152,23 @@ bool ShowCoordinates(const CorvaneApp& app) {
   return app.waitForStatusText(kCoordinatesPart, PointerReadout(core.graph(), 1, graph.cy - 2));
 }
 
+// A tool window lies inside the work area, and clear of the frame where the work area has the
+// room beside it.
+void ExpectBesideTheFrame(HWND tool, HWND frameWindow, const std::string& what) {
+  RECT work{}, frame{}, window{}, common{};
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+  GetWindowRect(frameWindow, &frame);
+  GetWindowRect(tool, &window);
+  EXPECT_TRUE(window.left >= work.left && window.top >= work.top && window.right <= work.right &&
+              window.bottom <= work.bottom)
+      << what << " at " << Describe(window) << " leaves the work area " << Describe(work);
+  const bool room = frame.right + Width(window) <= work.right || frame.left - Width(window) >= work.left;
+  if (room) {
+    EXPECT_FALSE(IntersectRect(&common, &frame, &window))
+        << what << " at " << Describe(window) << " covers the frame at " << Describe(frame);
+  }
+}
+
 // The header and every cell of the Key Points list fit their columns.
 void ExpectKeyPointsFit(const CorvaneApp& app, int dpi) {
   app.menu(menu::kKeyPoints);
@@ -163,6 +180,7 @@ void ExpectKeyPointsFit(const CorvaneApp& app, int dpi) {
   HWND list = FindWindowExA(window, nullptr, "SysListView32", nullptr);
   ASSERT_TRUE(list);
   ExpectLaidOut(window, "Key Points window", dpi);
+  ExpectBesideTheFrame(window, app.frame(), "the Key Points window");
   std::vector<std::vector<std::string>> rows;
   ASSERT_TRUE(WaitUntil([&] { return !(rows = ListViewRows(list, 4)).empty(); })) << "no key points listed";
   const DialogFont font(dpi);
@@ -210,6 +228,12 @@ TEST_P(HighDpi, EveryWindowShowsAllItsControlsUncut) {
   HWND console = FindWindowExA(immediate, nullptr, kDialogClass, nullptr);
   ASSERT_TRUE(console);
   ExpectLaidOut(console, "Immediate window", dpi);
+  ExpectBesideTheFrame(immediate, app.frame(), "the Immediate window");
+  // Its default size grew with the DPI from 420 by 360 pixels at 96.
+  RECT consoleWindow{};
+  GetWindowRect(immediate, &consoleWindow);
+  EXPECT_EQ(Width(consoleWindow), MulDiv(420, dpi, 96));
+  EXPECT_EQ(Height(consoleWindow), MulDiv(360, dpi, 96));
   KeepScreenshot(immediate, dpi, "immediate-window");
   app.menu(menu::kImmediate);
 
