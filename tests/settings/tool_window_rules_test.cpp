@@ -22,13 +22,15 @@ ToolWindowScene Scene(ScreenRect workArea, ScreenRect frame) {
   return {workArea, frame, panel, {panel.left, panel.top, panel.left + 300, panel.bottom}};
 }
 
+struct PlacementCase {
+  const char* what;
+  ScreenRect workArea, frame;
+  Extent size;
+  ScreenRect expected;
+};
+
 TEST(ToolWindowRect, BesideTheFrameWhereTheWorkAreaHasTheRoom) {
-  const struct {
-    const char* what;
-    ScreenRect workArea, frame;
-    Extent size;
-    ScreenRect expected;
-  } cases[] = {
+  const PlacementCase cases[] = {
       {"right of it", {0, 0, 1920, 1040}, {0, 0, 800, 600}, {300, 400}, {800, 0, 1100, 400}},
       {"just fits on the right", {0, 0, 1100, 1040}, {0, 0, 800, 600}, {300, 400}, {800, 0, 1100, 400}},
       {"left of a frame on the right", {0, 0, 1920, 1040}, {1100, 100, 1900, 700}, {300, 400}, {800, 100, 1100, 500}},
@@ -41,12 +43,7 @@ TEST(ToolWindowRect, BesideTheFrameWhereTheWorkAreaHasTheRoom) {
 }
 
 TEST(ToolWindowRect, WithoutRoomBesideItCoversTheLeastOfThePanel) {
-  const struct {
-    const char* what;
-    ScreenRect workArea, frame;
-    Extent size;
-    ScreenRect expected;
-  } cases[] = {
+  const PlacementCase cases[] = {
       // Maximised on 1024 by 768 with a 40-pixel taskbar: the panel runs from y 42 to 698, so the
       // window at the top covers its rows 42 to 200, at the top right, clear of the left column.
       {"a maximised frame", {0, 0, 1024, 728}, {-8, -8, 1032, 736}, {300, 200}, {724, 0, 1024, 200}},
