@@ -8,12 +8,16 @@
 
 #include "graph/canvas.h"
 #include "graph/graph_options.h"
+#include "graph/view_history.h"
 #include "graph/wheel_notches.h"
 
 namespace corvane {
 
 // The zoom factor a run starts with: ZoomOut scales both ranges by it, ZoomIn by its inverse.
 constexpr double kDefaultZoomFactor = 1.5;
+
+// A zoom box narrower or lower than this, in pixels, is taken for a slip of the mouse.
+constexpr std::int32_t kMinZoomBoxSide = 3;
 
 // Panel field ids that mirror the ranges.
 enum RangeField : int { FieldXMin = 1022, FieldXMax = 1026, FieldYMin = 1021, FieldYMax = 1025,
@@ -59,6 +63,7 @@ class Graph {
   bool dragging = false;
   std::int32_t dragX = 0, dragY = 0;
   WheelNotches wheelNotches;  // parts of a notch the mouse wheel has turned so far
+  ViewHistory history;        // the views shown, for Previous View and Next View
 
   // Accepts only xMax > xMin and yMax > yMin (so NaN is refused); writes the four fields.
   bool SetRange(double newXMin, double newXMax, double newYMin, double newYMax, bool redraw);
@@ -98,6 +103,22 @@ class Graph {
   void BeginDrag(std::int32_t x, std::int32_t y);
   void Drag(std::int32_t x, std::int32_t y);
   void EndDrag(std::int32_t x, std::int32_t y);
+
+  // The x, y and t ranges now shown.
+  GraphView View() const;
+  // The view now shown becomes the history's current one (every change of view a user makes).
+  void RememberView();
+  // Back or forward through the history, redrawn; false at its end.
+  bool PreviousView();
+  bool NextView();
+  // y fitted to the plotted curves' column values over the x range; x and y fitted to the
+  // curves' points in the curve modes. False when no curve has a finite value.
+  bool ZoomFit();
+  // The same units per pixel on both axes, about the same centre.
+  bool EqualScale();
+  // x and y to the canvas rectangle with corners at the pixels (x0, y0) and (x1, y1); a
+  // rectangle under kMinZoomBoxSide pixels either way does nothing.
+  bool ZoomToBox(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
 
   // Replot + showGraph + repaintScales.
   void Redraw();

@@ -11,8 +11,11 @@ bool Graph::Zoom(double factor) {
   const double centreY = yMin + 0.5 * height;
   const double newWidth = width * factor;
   const double newHeight = height * factor;
-  return SetRange(centreX - 0.5 * newWidth, centreX + 0.5 * newWidth, centreY - 0.5 * newHeight,
-                  centreY + 0.5 * newHeight, true);
+  if (!SetRange(centreX - 0.5 * newWidth, centreX + 0.5 * newWidth, centreY - 0.5 * newHeight,
+                centreY + 0.5 * newHeight, true))
+    return false;
+  RememberView();
+  return true;
 }
 
 void Graph::ZoomIn() {
@@ -44,13 +47,16 @@ void Graph::WheelZoom(std::int32_t column, std::int32_t row, std::int32_t delta)
     if (!ZoomAround(column, row, factor, false)) break;
     zoomed = true;
   }
-  if (zoomed) Redraw();
+  if (!zoomed) return;
+  Redraw();
+  RememberView();
 }
 
 void Graph::ResetView() {
   host_.trace("ResetView");
   if (options.graphMode != GraphMode::Rectangular) SetStep(-10, 10, false);
   SetRange(-10, 10, -10, 10, true);
+  RememberView();
 }
 
 void Graph::BeginDrag(std::int32_t x, std::int32_t y) {
@@ -73,9 +79,11 @@ void Graph::Drag(std::int32_t x, std::int32_t y) {
 }
 
 void Graph::EndDrag(std::int32_t x, std::int32_t y) {
+  const bool wasDragging = dragging;
   Drag(x, y);
   dragging = false;
   host_.releaseMouseIfCaptured();
+  if (wasDragging) RememberView();
 }
 
 }  // namespace corvane
