@@ -70,6 +70,11 @@
 #define IDM_TRACE 40021
 #define IDM_GRID 40022
 #define IDM_KEY_POINTS 40023
+#define IDM_ZOOM_FIT 40028
+#define IDM_EQUAL_SCALE 40029
+#define IDM_PREVIOUS_VIEW 40030  // also the command of its accelerator
+#define IDM_NEXT_VIEW 40031      // also the command of its accelerator
+#define IDM_ZOOM_BOX 40042
 
 // Accelerator commands
 #define IDA_EXPORT 40011

@@ -36,6 +36,11 @@ void Application::RunMessageLoop() {
     // Whichever window the system sent the wheel to: the one under the pointer, or the focused
     // one, where an edit field would keep it.
     if (message.message == WM_MOUSEWHEEL && ZoomByWheel(message)) continue;
+    // Esc cancels a zoom box, drawn or armed, wherever the keyboard focus is.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE && (zoomBox.active() || zoomBox.armed())) {
+      CancelZoomBox();
+      continue;
+    }
     if (activeDialog && IsDialogMessageA(activeDialog, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageA(&message);

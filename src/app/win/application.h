@@ -18,6 +18,7 @@
 #include "graph/click_watch.h"
 #include "graph/graph.h"
 #include "graph/trace_cursor.h"
+#include "graph/zoom_box.h"
 #include "settings/frame_size_rules.h"
 
 namespace corvane {
@@ -73,6 +74,14 @@ class Application final : public ProductInfo, public GraphHost {
   // Sizes that follow the DPI: the frame's limits, and a new DPI's suggested frame rectangle.
   void LimitFrameSize(MINMAXINFO& limits) const;
   void DpiChanged(int newDpi, const RECT& suggested);
+
+  // The zoom box: armed for the next left-button drag (Zoom Box), or drawn by a right-button
+  // drag; the release zooms to it, Esc or a lost capture cancels it.
+  void ArmZoomBox();
+  void BeginZoomBox(int x, int y);
+  void MoveZoomBox(int x, int y);
+  void EndZoomBox(int x, int y);
+  void CancelZoomBox();
 
   // Shows the Key Points window beside the frame when it is hidden, hides it when it shows.
   void ToggleKeyPoints();
@@ -146,6 +155,7 @@ class Application final : public ProductInfo, public GraphHost {
   TraceCursor traceCursor;
   KeyPointsWindow keyPoints;  // hidden until toggled
   ClickWatch graphClick;  // a press and release at one pixel starts the trace
+  ZoomBox zoomBox;        // drawn over the shown picture while a box is dragged
   std::optional<PanelMeasures> panelMeasures;  // measured by Start on the panel as created
   int dpi = 96;                                // of the frame, as last measured or told
   // The panel's font at the current DPI: the scale bars', the status bar's and the Key Points list's.

@@ -1,5 +1,5 @@
-// The graph control: shows the canvas, turns left-button drags into pans and clicks into the
-// trace, and moves the trace cursor by the keys.
+// The graph control: shows the canvas, turns left-button drags into pans, right-button drags into
+// zoom boxes and clicks into the trace, and moves the trace cursor by the keys.
 #include <cstdint>
 
 #include "app/win/application.h"
@@ -29,6 +29,7 @@ void WatchForLeave(HWND window) {
 LRESULT OnMouseMove(HWND window, WPARAM, LPARAM lParam) {
   Application& app = GetApplication();
   app.graphClick.move(MouseX(lParam), MouseY(lParam));
+  if (app.zoomBox.active()) app.MoveZoomBox(MouseX(lParam), MouseY(lParam));
   app.graphState.Drag(MouseX(lParam), MouseY(lParam));
   app.ShowPointerCoordinates(MouseX(lParam), MouseY(lParam));
   WatchForLeave(window);
@@ -42,6 +43,10 @@ LRESULT OnMouseLeave(HWND, WPARAM, LPARAM) {
 
 LRESULT OnLeftButtonDown(HWND, WPARAM, LPARAM lParam) {
   Application& app = GetApplication();
+  if (app.zoomBox.armed()) {
+    app.BeginZoomBox(MouseX(lParam), MouseY(lParam));
+    return 0;
+  }
   app.graphClick.press(MouseX(lParam), MouseY(lParam));
   app.graphState.BeginDrag(MouseX(lParam), MouseY(lParam));
   return 0;
@@ -50,10 +55,36 @@ LRESULT OnLeftButtonDown(HWND, WPARAM, LPARAM lParam) {
 // The release ends the drag (and redraws) as always; a click also starts the trace there.
 LRESULT OnLeftButtonUp(HWND, WPARAM, LPARAM lParam) {
   Application& app = GetApplication();
+  if (app.zoomBox.active()) {
+    app.EndZoomBox(MouseX(lParam), MouseY(lParam));
+    return 0;
+  }
   const bool click = app.graphClick.release(MouseX(lParam), MouseY(lParam));
   app.graphState.EndDrag(MouseX(lParam), MouseY(lParam));
   if (click) app.StartTraceAt(MouseX(lParam), MouseY(lParam));
   return 0;
+}
+
+// A right-button drag draws a zoom box, unless the left button already drags the view.
+LRESULT OnRightButtonDown(HWND, WPARAM, LPARAM lParam) {
+  Application& app = GetApplication();
+  if (!app.graphState.dragging && !app.zoomBox.active()) app.BeginZoomBox(MouseX(lParam), MouseY(lParam));
+  return 0;
+}
+
+LRESULT OnRightButtonUp(HWND, WPARAM, LPARAM lParam) {
+  Application& app = GetApplication();
+  if (app.zoomBox.active()) app.EndZoomBox(MouseX(lParam), MouseY(lParam));
+  return 0;
+}
+
+// A crosshair while the next press draws a zoom box, and while one is drawn.
+LRESULT OnSetCursor(HWND window, WPARAM wParam, LPARAM lParam) {
+  const ZoomBox& box = GetApplication().zoomBox;
+  if (LOWORD(lParam) != HTCLIENT || !(box.armed() || box.active()))
+    return DefWindowProcA(window, WM_SETCURSOR, wParam, lParam);
+  SetCursor(LoadCursorA(nullptr, IDC_CROSS));
+  return TRUE;
 }
 
 // In trace the graph takes the arrow keys and Esc from the dialog keyboard handling.
@@ -95,7 +126,10 @@ LRESULT OnKeyDown(HWND, WPARAM wParam, LPARAM) {
 // Without the capture the button release may never reach us, so the drag ends here; otherwise
 // the view would go on panning on plain mouse moves.
 LRESULT OnCaptureChanged(HWND window, WPARAM, LPARAM lParam) {
-  if (reinterpret_cast<HWND>(lParam) != window) GetApplication().graphState.dragging = false;
+  if (reinterpret_cast<HWND>(lParam) == window) return 0;
+  Application& app = GetApplication();
+  app.graphState.dragging = false;
+  if (app.zoomBox.active()) app.CancelZoomBox();
   return 0;
 }
 
@@ -111,7 +145,9 @@ constexpr MessageRow kGraphRows[] = {
     {WM_CREATE, IgnoreMessage},
     {WM_DESTROY, IgnoreMessage},
     {WM_CLOSE, IgnoreMessage},
-    {WM_RBUTTONDOWN, IgnoreMessage},
+    {WM_RBUTTONDOWN, OnRightButtonDown},
+    {WM_RBUTTONUP, OnRightButtonUp},
+    {WM_SETCURSOR, OnSetCursor},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@ void Application::Plot() {
   if (graphState.options.graphMode != GraphMode::Rectangular && !ReadStep()) return;
   if (!UpdateEquations()) return;
   graphState.Redraw();
+  graphState.RememberView();  // a typed range is a view of its own
 }
 
 bool Application::ReadRange() {

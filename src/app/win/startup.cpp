@@ -31,6 +31,7 @@ bool Application::Start() {
   graphState.SetRange(-10, 10, -10, 10, false);
   graphState.SetStep(-10, 10, false);
   RestoreView();
+  graphState.RememberView();  // where Previous View first goes back to
   SizeChanged();
   if (!LoadAcceleratorTable()) return false;
   ShowWindows();

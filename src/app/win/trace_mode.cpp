@@ -58,16 +58,17 @@ void Application::FollowTrace() {
   SetStatusText(StatusPart::Readout, traceCursor.Readout(graphState));
 }
 
-// The canvas as it is, or a copy of it with the cursor: the canvas itself never holds the cursor,
-// so the exported file and a copied picture do not either.
+// The canvas as it is, or a copy of it with the cursor and the zoom box: the canvas itself never
+// holds them, so the exported file and a copied picture do not either.
 void Application::ShowGraph() {
-  if (!traceCursor.active()) return canvas.blit(0, 0, 0, 0, 0, 0, nullptr);
+  if (!traceCursor.active() && !zoomBox.active()) return canvas.blit(0, 0, 0, 0, 0, 0, nullptr);
   const Canvas& source = canvas.surface();
   Canvas& picture = shownPicture.surface();
   picture.resize(source.width(), source.height());
   if (!source.hasPixels() || !picture.hasPixels()) return;
   std::copy_n(source.pixels(), std::size_t(source.width()) * std::size_t(source.height()), picture.pixels());
-  traceCursor.Draw(graphState, picture);
+  if (traceCursor.active()) traceCursor.Draw(graphState, picture);
+  zoomBox.Draw(picture);
   shownPicture.blit(0, 0, 0, 0, 0, 0, nullptr);
 }
 

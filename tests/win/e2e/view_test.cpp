@@ -74,6 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const CorvaneApp& a) { a.button(button::kZoomIn); }},
         ZoomPath{"InByAltPlus", "ZoomIn", true,
                  [](const CorvaneApp& a) { a.typeChar('+', {VK_MENU}); }},
+        ZoomPath{"InByAltEquals", "ZoomIn", true,
+                 [](const CorvaneApp& a) { a.typeChar('=', {VK_MENU}); }},
+        ZoomPath{"InByCtrlPlus", "ZoomIn", true,
+                 [](const CorvaneApp& a) { a.pressKey(VK_OEM_PLUS, {VK_CONTROL}); }},
+        ZoomPath{"InByCtrlKeypadPlus", "ZoomIn", true,
+                 [](const CorvaneApp& a) { a.pressKey(VK_ADD, {VK_CONTROL}); }},
         ZoomPath{"OutByMenu", "ZoomOut", false,
                  [](const CorvaneApp& a) { a.menu(menu::kZoomOut); }},
         ZoomPath{"OutByAccelerator", "ZoomOut", false,
@@ -81,7 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
         ZoomPath{"OutByButton", "ZoomOut", false,
                  [](const CorvaneApp& a) { a.button(button::kZoomOut); }},
         ZoomPath{"OutByAltMinus", "ZoomOut", false,
-                 [](const CorvaneApp& a) { a.typeChar('-', {VK_MENU}); }}),
+                 [](const CorvaneApp& a) { a.typeChar('-', {VK_MENU}); }},
+        ZoomPath{"OutByCtrlMinus", "ZoomOut", false,
+                 [](const CorvaneApp& a) { a.pressKey(VK_OEM_MINUS, {VK_CONTROL}); }},
+        ZoomPath{"OutByCtrlKeypadMinus", "ZoomOut", false,
+                 [](const CorvaneApp& a) { a.pressKey(VK_SUBTRACT, {VK_CONTROL}); }}),
     ByName());
 
 struct Drag {

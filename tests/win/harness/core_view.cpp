@@ -4,9 +4,10 @@ namespace corvane::e2e {
 
 CoreView::CoreView(SIZE size) : canvas_(size.cx, size.cy), graph_(canvas_, host_) {}
 
-Image CoreView::render() {
+Image CoreView::render(const std::function<void(Canvas&)>& drawOver) {
   graph_.Replot();
   if (!canvas_.hasPixels()) return {};
+  if (drawOver) drawOver(canvas_);
   Image image;
   image.width = canvas_.width();
   image.height = canvas_.height();

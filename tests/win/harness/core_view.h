@@ -2,6 +2,8 @@
 // The core's own rendering of a graph state: what the graph control must show at that size.
 #include <windows.h>
 
+#include <functional>
+
 #include "graph/canvas.h"
 #include "graph/graph.h"
 #include "harness/image.h"
@@ -15,8 +17,9 @@ class CoreView {
 
   // Change the state here the way the test changes the program (ranges, mode, equations, zoom).
   Graph& graph() { return graph_; }
-  // Replots and returns the canvas.
-  Image render();
+  // Replots and returns the canvas, with what drawOver adds (what the program draws over the
+  // shown picture only).
+  Image render(const std::function<void(Canvas&)>& drawOver = {});
 
  private:
   Canvas canvas_;

@@ -127,15 +127,30 @@ bool CorvaneApp::turnWheelOverGraph(POINT at, int delta) const {
 }
 
 void CorvaneApp::dragInGraph(POINT from, POINT to) const {
-  HWND graph = control(control::kGraph);
+  pressInGraph(from, Button::Left);
+  moveInGraph(to, Button::Left);
+  releaseInGraph(to, Button::Left);
+}
+
+void CorvaneApp::pressInGraph(POINT at, Button button) const {
   ParkCursor();
   // Posted messages overtake input still queued: a real move of the pointer over the graph from
   // an earlier step would reach the graph after the press has captured the mouse, and pan. Once the
   // program shows no coordinates, it has seen the pointer leave, and every move before that.
   WaitUntil([&] { return statusText(kCoordinatesPart).empty(); }, kPointerLeaveWaitMs);
-  PostMessageA(graph, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
-  PostMessageA(graph, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
-  PostMessageA(graph, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+  const bool left = button == Button::Left;
+  PostMessageA(control(control::kGraph), left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, left ? MK_LBUTTON : MK_RBUTTON,
+               MAKELPARAM(at.x, at.y));
+}
+
+void CorvaneApp::moveInGraph(POINT to, Button button) const {
+  PostMessageA(control(control::kGraph), WM_MOUSEMOVE, button == Button::Left ? MK_LBUTTON : MK_RBUTTON,
+               MAKELPARAM(to.x, to.y));
+}
+
+void CorvaneApp::releaseInGraph(POINT at, Button button) const {
+  PostMessageA(control(control::kGraph), button == Button::Left ? WM_LBUTTONUP : WM_RBUTTONUP, 0,
+               MAKELPARAM(at.x, at.y));
 }
 
 HWND CorvaneApp::statusBar() const { return GetDlgItem(frame_, control::kStatusBar); }

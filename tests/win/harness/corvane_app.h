@@ -71,6 +71,12 @@ class CorvaneApp {
   // A left-button drag inside the graph control, in its client pixels, delivered as the three
   // mouse messages; the real cursor is parked away so that it cannot add moves of its own.
   void dragInGraph(POINT from, POINT to) const;
+  // The same drag in its parts, with either button: the press (once the program has seen the
+  // real cursor leave), moves with the button held, the release.
+  enum class Button { Left, Right };
+  void pressInGraph(POINT at, Button button) const;
+  void moveInGraph(POINT to, Button button) const;
+  void releaseInGraph(POINT at, Button button) const;
 
   // The status bar along the frame's bottom and the text of one of its parts.
   HWND statusBar() const;

@@ -39,6 +39,8 @@ inline constexpr int kExit = 40002, kZoomIn = 40004, kZoomOut = 40005, kPlot = 4
 inline constexpr int kRectangular = 40017, kParametric = 40018, kPolar = 40019;
 inline constexpr int kResetView = 40020;  // also its accelerator's command
 inline constexpr int kTrace = 40021, kGrid = 40022, kKeyPoints = 40023;
+inline constexpr int kZoomFit = 40028, kEqualScale = 40029, kZoomBox = 40042;
+inline constexpr int kPreviousView = 40030, kNextView = 40031;  // also their accelerators' commands
 }  // namespace menu
 
 namespace accelerator {
