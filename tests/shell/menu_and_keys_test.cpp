@@ -155,6 +155,7 @@ std::string KeyText(const ACCEL& accel) {
       {VK_PRIOR, "Page Up"},     {VK_NEXT, "Page Down"},   {VK_DELETE, "Del"},
       {VK_INSERT, "Ins"},        {VK_OEM_PLUS, "Plus"},    {VK_OEM_MINUS, "Minus"},
       {VK_ADD, "Num +"},         {VK_SUBTRACT, "Num -"},   {VK_ESCAPE, "Esc"},
+      {VK_NUMPAD0, "Num 0"},
   };
   const auto name = names.find(key);
   return text + (name != names.end() ? name->second : "<virtual key " + std::to_string(key) + ", name it here>");
