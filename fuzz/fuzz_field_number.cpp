@@ -1,9 +1,12 @@
-// The field number rule (atof on the first 99 characters) against a slow reference written here:
-// the prefix grammar scanned by hand, converted by strtod in the C locale after d/D became e.
+// The range field rule against a slow reference written here for its number form: the decimal
+// grammar scanned by hand, converted by strtod in the C locale after d/D became e. A text that is
+// one whole number (after trimming) must read as that number; any other it may refuse or read as
+// a constant expression, but never as something that is not finite.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +18,10 @@ namespace {
 bool IsCSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The number that the whole text is, trimmed; NaN when it is not one.
 double ReferenceFieldNumber(std::string_view text) {
   text = text.substr(0, corvane::kNumberTextLimit);
+  while (!text.empty() && IsCSpace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
   std::size_t at = 0;
   while (at < text.size() && IsCSpace(static_cast<unsigned char>(text[at]))) ++at;
   const std::size_t start = at;
@@ -27,7 +32,7 @@ double ReferenceFieldNumber(std::string_view text) {
     ++at;
     while (at < text.size() && IsDigit(text[at])) ++at, ++digits;
   }
-  if (digits == 0) return 0;
+  if (digits == 0) return std::nan("");
   std::size_t end = at;
   if (at < text.size() && (text[at] == 'e' || text[at] == 'E' || text[at] == 'd' || text[at] == 'D')) {
     std::size_t exponent = at + 1;
@@ -37,6 +42,7 @@ double ReferenceFieldNumber(std::string_view text) {
       end = exponent;
     }
   }
+  if (end != text.size()) return std::nan("");
   std::string number(text.substr(start, end - start));
   for (char& c : number) {
     if (c == 'd' || c == 'D') c = 'e';
@@ -50,10 +56,14 @@ bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const double value = corvane::FieldTextNumber(text);
+  const std::optional<double> read = corvane::RangeFieldNumber(text, '.');
   const double expected = ReferenceFieldNumber(text);
-  FUZZ_CHECK(SameBits(value, expected), "\"%.*s\" reads as %.17g, atof gives %.17g", static_cast<int>(size),
-             reinterpret_cast<const char*>(data), value, expected);
+  if (std::isfinite(expected)) {
+    FUZZ_CHECK(read && SameBits(*read, expected), "\"%.*s\" reads as %.17g, the number is %.17g",
+               static_cast<int>(size), reinterpret_cast<const char*>(data), read.value_or(-1), expected);
+  }
+  FUZZ_CHECK(!read || std::isfinite(*read), "a field reads as %.17g", *read);
+  const double value = read.value_or(0);
 
   bool blank = true;
   for (char c : text) blank = blank && IsCSpace(static_cast<unsigned char>(c));
@@ -65,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string shown = corvane::FieldNumberText(value);
     FUZZ_CHECK(!shown.empty() && shown.size() <= static_cast<std::size_t>(corvane::kNumberTextLimit),
                "%.17g is shown as %zu characters", value, shown.size());
-    const double back = corvane::FieldTextNumber(shown);
+    const double back = corvane::RangeFieldNumber(shown, ',').value_or(std::nan(""));
     FUZZ_CHECK(std::fabs(back - value) <= 5.000001e-7 * (1 + std::fabs(value)),
                "%.17g is shown as \"%s\", which reads back as %.17g", value, shown.c_str(), back);
   }

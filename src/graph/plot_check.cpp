@@ -23,16 +23,16 @@ std::optional<UserMessage> CheckEquations(GraphMode mode,
   for (std::string& text : texts) {
     if (IsBlankText(text)) text.clear();
   }
-  for (const std::string& text : texts) {
+  for (int slot = 0; slot < kEquationSlots; ++slot) {
     double ignored = 0;
-    if (!text.empty() && !TestEquation(mode, text, 0, ignored)) {
-      return UserMessage{kUnableToEvaluate + text, kExpressionErrorCaption};
+    if (!texts[slot].empty() && !TestEquation(mode, texts[slot], 0, ignored)) {
+      return UserMessage{kUnableToEvaluate + texts[slot], kExpressionErrorCaption, slot};
     }
   }
   if (mode == GraphMode::Parametric) {
     for (int pair = 0; pair < kEquationSlots; pair += 2) {
       if (texts[pair].empty() != texts[pair + 1].empty()) {
-        return UserMessage{kPairsMessage, kErrorCaption};
+        return UserMessage{kPairsMessage, kErrorCaption, texts[pair].empty() ? pair : pair + 1};
       }
     }
   }

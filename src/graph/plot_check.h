@@ -12,6 +12,7 @@ namespace corvane {
 struct UserMessage {
   std::string text;
   std::string caption;  // every message here carries the warning icon
+  int slot = -1;        // the equation slot (0 to 7) the message is about, when there is one
 };
 
 inline const char* const kInvalidRange = "Invalid range";
@@ -27,7 +28,8 @@ const char* ModeVariable(GraphMode mode);
 bool TestEquation(GraphMode mode, const std::string& text, double value, double& result);
 
 // Blanks every blank text, then tests the others in slot order and the parametric pairs.
-// Returns the message to show for the first failure, or nothing when all texts are accepted.
+// Returns the message to show for the first failure (with its slot: the failing equation, or the
+// empty half of a pair), or nothing when all texts are accepted.
 std::optional<UserMessage> CheckEquations(GraphMode mode,
                                           std::array<std::string, kEquationSlots>& texts);
 

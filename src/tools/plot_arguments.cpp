@@ -1,11 +1,11 @@
 #include "tools/plot_arguments.h"
 
-#include <cctype>
 #include <charconv>
 #include <string_view>
 
 #include "engine/number_text.h"
 #include "graph/canvas.h"
+#include "text/field_rules.h"
 
 namespace corvane {
 
@@ -21,37 +21,12 @@ const char* const kPlotUsage =
 
 namespace {
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
-// A whole decimal number as the panel fields read it: sign, digits with at most one point,
-// optional exponent.
-bool IsDecimal(std::string_view text) {
-  std::size_t i = 0;
-  auto digits = [&] {
-    const std::size_t first = i;
-    while (i < text.size() && IsDigit(text[i])) ++i;
-    return i - first;
-  };
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  std::size_t mantissa = digits();
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    mantissa += digits();
-  }
-  if (mantissa == 0) return false;
-  if (i < text.size() && std::string_view("eEdD").find(text[i]) != std::string_view::npos) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (digits() == 0) return false;
-  }
-  return i == text.size();
-}
 
 bool ParsePair(std::string_view text, double& low, double& high) {
   const std::size_t colon = text.find(':');
   if (colon == std::string_view::npos) return false;
   const std::string_view first = text.substr(0, colon), second = text.substr(colon + 1);
-  if (!IsDecimal(first) || !IsDecimal(second)) return false;
+  if (!IsDecimalNumber(first, '.') || !IsDecimalNumber(second, '.')) return false;
   low = ParseDecimal(first);
   high = ParseDecimal(second);
   return true;

@@ -53,16 +53,17 @@ TEST_F(EditFieldTest, HugeNumbersStayWithinTheLimitAndReadBack) {
   for (const double value : {1e95, -1e200, 1.7976931348623157e308}) {
     SetEditNumber(edit_, value);
     EXPECT_LE(text().size(), static_cast<std::size_t>(kNumberTextLimit)) << value;
-    EXPECT_NEAR(GetEditNumber(edit_) / value, 1, 1e-6) << text();
+    ASSERT_TRUE(GetEditNumber(edit_)) << text();
+    EXPECT_NEAR(*GetEditNumber(edit_) / value, 1, 1e-6) << text();
   }
 }
 
-TEST_F(EditFieldTest, NumbersAreReadLikeAtof) {
+TEST_F(EditFieldTest, NumbersAreReadByTheRangeFieldRule) {
   const struct {
     const char* text;
-    double value;
-  } cases[] = {{"  2.5abc", 2.5}, {"abc", 0}, {"", 0}, {"1d3", 1000}, {"1E-2", 0.01},
-               {"inf", 0}, {"0x10", 0}};
+    std::optional<double> value;
+  } cases[] = {{"  2.5 ", 2.5}, {"2.5abc", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},
+               {"1d3", 1000}, {"2*pi()", 2 * 3.141592653589793}, {"inf", std::nullopt}};
   for (const auto& c : cases) {
     SetWindowTextA(edit_, c.text);
     EXPECT_EQ(GetFieldNumber(parent_, kEditId), c.value) << c.text;
@@ -71,10 +72,19 @@ TEST_F(EditFieldTest, NumbersAreReadLikeAtof) {
 }
 
 TEST_F(EditFieldTest, OnlyTheFirst99CharactersOfANumberAreRead) {
-  // 99 ones, then a 1 that would multiply the value by ten if it were read.
-  SetWindowTextA(edit_, std::string(100, '1').c_str());
-  EXPECT_DOUBLE_EQ(GetEditNumber(edit_), FieldTextNumber(std::string(99, '1')));
-  EXPECT_LT(GetEditNumber(edit_), 2e98);
+  // 99 ones, then a letter that would make the text garbage if it were read.
+  SetWindowTextA(edit_, (std::string(99, '1') + "x").c_str());
+  ASSERT_TRUE(GetEditNumber(edit_));
+  EXPECT_LT(*GetEditNumber(edit_), 2e98);
+}
+
+TEST_F(EditFieldTest, TheFocusGoesToTheFieldWithItsTextSelected) {
+  SetWindowTextA(edit_, "abc");
+  PointAtField(parent_, kEditId);
+  DWORD start = 1, end = 0;
+  SendMessageA(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 3u);
 }
 
 TEST_F(EditFieldTest, TextIsReadUpTo999Characters) {
@@ -90,9 +100,9 @@ TEST_F(EditFieldTest, TextIsReadUpTo999Characters) {
 TEST_F(EditFieldTest, MissingControlsReadAsNothing) {
   constexpr int kMissingId = 4321;
   SetFieldNumber(parent_, kMissingId, 5);  // no effect, no failure
-  EXPECT_EQ(GetFieldNumber(parent_, kMissingId), 0);
+  EXPECT_EQ(GetFieldNumber(parent_, kMissingId), std::nullopt);
   EXPECT_EQ(GetFieldText(parent_, kMissingId), "");
-  EXPECT_EQ(GetEditNumber(nullptr), 0);
+  EXPECT_EQ(GetEditNumber(nullptr), std::nullopt);
   EXPECT_EQ(GetEditText(nullptr), "");
   EXPECT_EQ(text(), "");
 }

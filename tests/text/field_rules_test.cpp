@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <optional>
 #include <string>
 
 #include "engine/number_text.h"
@@ -47,24 +49,10 @@ TEST(FieldNumberText, AlwaysFitsAndReadsBackClose) {
   for (const double value : cases) {
     const std::string text = FieldNumberText(value);
     EXPECT_LE(text.size(), static_cast<std::size_t>(kNumberTextLimit)) << value;
-    EXPECT_NEAR(FieldTextNumber(text) / value, 1.0, 1e-6) << text;
+    const auto back = RangeFieldNumber(text, '.');
+    ASSERT_TRUE(back) << text;
+    EXPECT_NEAR(*back / value, 1.0, 1e-6) << text;
   }
-}
-
-TEST(FieldTextNumber, ReadsLikeAtof) {
-  const std::pair<std::string, double> cases[] = {
-      {"  2.5abc", 2.5}, {"abc", 0},      {"", 0},         {"1d3", 1000},  {"1E-2", 0.01},
-      {"-10.000000", -10}, {" +7", 7},    {"1.000000e+100", 1e100},       {"inf", 0},
-      {"nan", 0},        {"0x1A", 0},     {"\t-.5", -0.5}, {"3,5", 3},     {"1e400", HUGE_VAL},
-  };
-  for (const auto& [text, value] : cases) EXPECT_EQ(FieldTextNumber(text), value) << text;
-}
-
-TEST(FieldTextNumber, ReadsOnlyTheFirst99Characters) {
-  EXPECT_EQ(FieldTextNumber(std::string("1") + std::string(99, '0')), 1e98);
-  EXPECT_EQ(FieldTextNumber(std::string(98, ' ') + "5"), 5);
-  EXPECT_EQ(FieldTextNumber(std::string(99, ' ') + "5"), 0);
-  EXPECT_EQ(FieldTextNumber(std::string("0.") + std::string(97, '0') + "1"), 0);
 }
 
 TEST(IsBlankText, AcceptsOnlyCWhiteSpace) {
@@ -74,6 +62,64 @@ TEST(IsBlankText, AcceptsOnlyCWhiteSpace) {
       {"\xff", false},  {std::string(1, '\0'), false},       {"_", false},
   };
   for (const auto& [text, blank] : cases) EXPECT_EQ(IsBlankText(text), blank) << text;
+}
+
+}  // namespace
+}  // namespace corvane
+
+namespace corvane {
+namespace {
+
+TEST(RangeFieldNumber, TakesWholeNumbersAndConstantExpressionsInEitherLocale) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"-10.000000", -10},  {"  2.5 ", 2.5},       {"\t7\r\n", 7},      {"1d3", 1000},   {"1E-2", 0.01},
+      {"1e3", 1000},        {"+4", 4},             {".5", 0.5},         {"2.", 2},       {"2*pi()", 2 * std::numbers::pi},
+      {"-pi()/2", -std::numbers::pi / 2}, {"mod(7,5)", 2},     {"sqrt(16)+1", 5},   {" (1+2)*3 ", 9}, {"-0", 0},
+  };
+  for (const char separator : {'.', ','})
+    for (const auto& c : cases) {
+      const auto value = RangeFieldNumber(c.text, separator);
+      ASSERT_TRUE(value) << c.text << " with '" << separator << "'";
+      EXPECT_DOUBLE_EQ(*value, c.value) << c.text << " with '" << separator << "'";
+    }
+}
+
+TEST(RangeFieldNumber, RefusesGarbageInEitherLocale) {
+  // What the expression language itself accepts ("(1" without its parenthesis) is not refused.
+  const char* const cases[] = {
+      "",    "   ",   "abc",  "2.5abc", "x",    "x+1",    "a=2", "2*",   "1e",  "1e+", "e3",
+      "--2", "1..2",  "-",    "1/0",    "1e400", "nan",   "inf", "0x10", "sin(x)", "1)",
+  };
+  for (const char separator : {'.', ','})
+    for (const char* text : cases) EXPECT_FALSE(RangeFieldNumber(text, separator)) << text << " with '" << separator << "'";
+}
+
+TEST(RangeFieldNumber, ADecimalCommaOnlyWhereTheLocaleUsesOne) {
+  const struct {
+    const char* text;
+    std::optional<double> withPoint, withComma;
+  } cases[] = {
+      {"7,5", std::nullopt, 7.5},
+      {"-0,25", std::nullopt, -0.25},
+      {"1,5e3", std::nullopt, 1500},
+      {"7.5", 7.5, 7.5},  // the program writes "%f", so the point always reads
+      {"7,5.1", std::nullopt, std::nullopt},
+      {"1,000,000", std::nullopt, std::nullopt},
+      {",", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RangeFieldNumber(c.text, '.'), c.withPoint) << c.text;
+    EXPECT_EQ(RangeFieldNumber(c.text, ','), c.withComma) << c.text;
+  }
+}
+
+TEST(RangeFieldNumber, ReadsOnlyTheFirst99Characters) {
+  EXPECT_EQ(RangeFieldNumber(std::string(98, ' ') + "5", '.'), 5);
+  EXPECT_FALSE(RangeFieldNumber(std::string(99, ' ') + "5", '.'));
+  EXPECT_EQ(RangeFieldNumber("5" + std::string(98, ' ') + "x", '.'), 5);
 }
 
 }  // namespace

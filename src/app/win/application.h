@@ -47,6 +47,8 @@ class Application final : public ProductInfo, public GraphHost {
   void Plot();
   bool ReadRange();
   bool ReadStep();
+  // "Invalid range", then the focus on field with its text selected.
+  void RefuseRangeField(int field);
   bool UpdateEquations();
 
   // Labels, t fields, menu mark; clears the equations when the mode changes. Draws nothing.

@@ -24,12 +24,27 @@ void SetEditNumber(HWND control, double value) {
   if (control) SetWindowTextA(control, FieldNumberText(value).c_str());
 }
 
-double GetFieldNumber(HWND dialog, int controlId) {
+std::optional<double> GetFieldNumber(HWND dialog, int controlId) {
   return GetEditNumber(GetDlgItem(dialog, controlId));
 }
 
-double GetEditNumber(HWND control) {
-  return FieldTextNumber(ReadControlText(control, kNumberTextLimit));
+std::optional<double> GetEditNumber(HWND control) {
+  if (!control) return std::nullopt;
+  return RangeFieldNumber(ReadControlText(control, kNumberTextLimit), UserDecimalSeparator());
+}
+
+char UserDecimalSeparator() {
+  char separator[4] = {};
+  if (!GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, sizeof separator)) return '.';
+  return separator[0] == ',' ? ',' : '.';
+}
+
+// Through the dialog manager, so that the panel remembers the field as its focus.
+void PointAtField(HWND dialog, int controlId) {
+  HWND field = GetDlgItem(dialog, controlId);
+  if (!field) return;
+  SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
+  SendMessageA(field, EM_SETSEL, 0, -1);
 }
 
 std::string GetFieldText(HWND dialog, int controlId) {

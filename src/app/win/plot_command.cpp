@@ -20,20 +20,53 @@ void Application::Plot() {
   graphState.RememberView();  // a typed range is a view of its own
 }
 
-bool Application::ReadRange() {
-  const double xLow = GetFieldNumber(panel, FieldXMin);
-  const double xHigh = GetFieldNumber(panel, FieldXMax);
-  const double yLow = GetFieldNumber(panel, FieldYMin);
-  const double yHigh = GetFieldNumber(panel, FieldYMax);
-  if (graphState.SetRange(xLow, xHigh, yLow, yHigh, false)) return true;
+namespace {
+
+// Reads the fields in order into values; false at the first one that is not a number.
+template <std::size_t N>
+bool ReadNumberFields(HWND panel, const std::array<int, N>& fields, std::array<double, N>& values, int& failed) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::optional<double> value = GetFieldNumber(panel, fields[i]);
+    if (!value) {
+      failed = fields[i];
+      return false;
+    }
+    values[i] = *value;
+  }
+  return true;
+}
+
+}  // namespace
+
+// The box over, the focus goes to the field at fault with its text selected.
+void Application::RefuseRangeField(int field) {
   ShowWarning(frame, {kInvalidRange, kErrorCaption});
+  PointAtField(panel, field);
+}
+
+bool Application::ReadRange() {
+  constexpr std::array<int, 4> kFields{FieldXMin, FieldXMax, FieldYMin, FieldYMax};
+  std::array<double, 4> v{};
+  int failed = 0;
+  if (!ReadNumberFields(panel, kFields, v, failed)) {
+    RefuseRangeField(failed);
+    return false;
+  }
+  if (graphState.SetRange(v[0], v[1], v[2], v[3], false)) return true;
+  RefuseRangeField(v[1] > v[0] ? FieldYMin : FieldXMin);  // the first field of the inverted pair
   return false;
 }
 
-// Any start and stop are accepted, equal or reversed ones included.
+// Any start and stop are accepted, equal or reversed ones included; text that is no number is not.
 bool Application::ReadStep() {
-  return graphState.SetStep(GetFieldNumber(panel, FieldTStart), GetFieldNumber(panel, FieldTStop),
-                            false);
+  constexpr std::array<int, 2> kFields{FieldTStart, FieldTStop};
+  std::array<double, 2> v{};
+  int failed = 0;
+  if (!ReadNumberFields(panel, kFields, v, failed)) {
+    RefuseRangeField(failed);
+    return false;
+  }
+  return graphState.SetStep(v[0], v[1], false);
 }
 
 // A failure leaves the stored equations as they were.
@@ -45,6 +78,7 @@ bool Application::UpdateEquations() {
   }
   if (const std::optional<UserMessage> failure = CheckEquations(graphState.options.graphMode, texts)) {
     ShowWarning(frame, *failure);
+    if (failure->slot >= 0) PointAtField(panel, kEquationFieldIds[failure->slot]);
     return false;
   }
   graphState.equationTexts = texts;

@@ -90,6 +90,7 @@ struct Refusal {
   std::vector<std::pair<int, std::string>> changes;   // then typed before plotting again
   const char* caption;
   const char* message;
+  int pointedAt;  // the field that has the focus, its text selected, once the box is closed
 };
 
 class PlotRefusals : public SharedRunWithParam<Refusal> {};
@@ -118,26 +119,45 @@ TEST_P(PlotRefusals, ShowTheirBoxAndKeepThePicture) {
 
   EXPECT_TRUE(app().openMessageBoxes().empty());
   EXPECT_TRUE(app().graphShows(accepted));
+  HWND field = app().control(refusal.pointedAt);
+  EXPECT_TRUE(WaitUntil([&] { return app().focus() == field; }, kWaitMs))
+      << "the focus is on control " << GetDlgCtrlID(app().focus()) << ", not on " << refusal.pointedAt;
+  const auto selection = static_cast<DWORD>(SendMessageA(field, EM_GETSEL, 0, 0));
+  EXPECT_EQ(LOWORD(selection), 0) << "selection start";
+  EXPECT_EQ(HIWORD(selection), app().text(refusal.pointedAt).size()) << "the text is not selected whole";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Plot, PlotRefusals,
     testing::Values(
         Refusal{"EqualXRange", menu::kRectangular, GraphMode::Rectangular, {"sin(x)"},
-                {{field::kXMin, "3"}, {field::kXMax, "3"}}, "Error", "Invalid range"},
+                {{field::kXMin, "3"}, {field::kXMax, "3"}}, "Error", "Invalid range", field::kXMin},
         Refusal{"ReversedYRange", menu::kRectangular, GraphMode::Rectangular, {"sin(x)"},
-                {{field::kYMin, "5"}, {field::kYMax, "-5"}}, "Error", "Invalid range"},
+                {{field::kYMin, "5"}, {field::kYMax, "-5"}}, "Error", "Invalid range", field::kYMin},
+        Refusal{"LettersInXMax", menu::kRectangular, GraphMode::Rectangular, {"sin(x)"},
+                {{field::kXMax, "abc"}}, "Error", "Invalid range", field::kXMax},
+        Refusal{"TrailingLettersInYMin", menu::kRectangular, GraphMode::Rectangular, {"sin(x)"},
+                {{field::kYMin, "  2.5abc"}}, "Error", "Invalid range", field::kYMin},
+        Refusal{"EmptyYMax", menu::kRectangular, GraphMode::Rectangular, {"sin(x)"},
+                {{field::kYMax, ""}, {field::kXMin, "x"}}, "Error", "Invalid range", field::kXMin},
+        Refusal{"DecimalCommaWhereTheLocaleHasAPoint", menu::kRectangular, GraphMode::Rectangular, {"sin(x)"},
+                {{field::kXMax, "7,5"}}, "Error", "Invalid range", field::kXMax},
+        Refusal{"InfinityWord", menu::kRectangular, GraphMode::Rectangular, {"sin(x)"},
+                {{field::kXMin, "inf"}}, "Error", "Invalid range", field::kXMin},
+        Refusal{"LettersInTStop", menu::kParametric, GraphMode::Parametric, {"5*cos(t)", "5*sin(t)"},
+                {{field::kTStop, "stop"}}, "Error", "Invalid range", field::kTStop},
         Refusal{"ParameterInRectangularMode", menu::kRectangular, GraphMode::Rectangular, {"sin(x)"},
-                {{field::kEquations[0], "t+1"}}, "Error in expression",
-                "Unable to evaluate the expression t+1"},
+                {{field::kEquations[2], "t+1"}}, "Error in expression",
+                "Unable to evaluate the expression t+1", field::kEquations[2]},
         Refusal{"XInParametricMode", menu::kParametric, GraphMode::Parametric, {"5*cos(t)", "5*sin(t)"},
                 {{field::kEquations[0], "x"}}, "Error in expression",
-                "Unable to evaluate the expression x"},
+                "Unable to evaluate the expression x", field::kEquations[0]},
         Refusal{"XWithoutY", menu::kParametric, GraphMode::Parametric, {"5*cos(t)", "5*sin(t)"},
-                {{field::kEquations[1], ""}}, "Error", "Parametric equations must be in pairs"}),
+                {{field::kEquations[1], ""}}, "Error", "Parametric equations must be in pairs",
+                field::kEquations[1]}),
     ByName());
 
-// What is typed into a range field is read like atof reads it, and shown again in "%f" form.
+// A range field takes a number or an expression without variables, shown again in "%f" form.
 struct TypedNumber {
   const char* name;
   const char* typed;
@@ -158,15 +178,13 @@ TEST_P(PlotRangeTexts, AreReadAsNumbersAndShownInFixedForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Plot, PlotRangeTexts,
-    testing::Values(TypedNumber{"LeadingSpacesAndTrailingLetters", "  2.5abc", "2.500000"},
+    testing::Values(TypedNumber{"LeadingAndTrailingSpaces", "  2.5  ", "2.500000"},
                     TypedNumber{"ExponentWithD", "1d1", "10.000000"},
                     TypedNumber{"NegativeExponent", "1E-2", "0.010000"},
                     TypedNumber{"TabSignAndExponentSign", "\t+3e+1", "30.000000"},
                     TypedNumber{"TrailingPoint", "7.", "7.000000"},
-                    TypedNumber{"Letters", "abc", "0.000000"},
-                    TypedNumber{"Empty", "", "0.000000"},
-                    TypedNumber{"InfinityWord", "inf", "0.000000"},
-                    TypedNumber{"Hexadecimal", "0x10", "0.000000"}),
+                    TypedNumber{"Expression", "2*pi()", "6.283185"},
+                    TypedNumber{"FunctionWithTwoArguments", "mod(17,5)", "2.000000"}),
     ByName());
 
 // A range too wide for "%f" in 99 characters is still shown as a number that reads back.
