@@ -1,6 +1,7 @@
 // The key point finder on arbitrary equations, views and canvas widths: it ends, its work stays
 // within MaxKeyPointEvaluations, every list keeps the limit and its order, every point lies in the
-// view, and every root and intersection it reports is one (its value within a row of zero).
+// view, and every root, intersection and asymptote it reports shows the bracket rule's evidence
+// when its curves are evaluated afresh (key_point_checks.h).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
@@ -18,6 +19,7 @@
 #include "graph/canvas.h"
 #include "graph/graph.h"
 #include "graph/key_points.h"
+#include "key_point_checks.h"
 
 namespace {
 
@@ -79,7 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::map<std::pair<int, int>, std::size_t> perList;
   std::pair<int, int> lastList{-1, -1};
   double lastX = -INFINITY;
-  const double rowHeight = graph.RowHeight();
   for (const KeyPoint& p : found.points) {
     const std::pair<int, int> list{p.otherCurve < 0 ? p.curve : 100 + p.curve, p.otherCurve};
     FUZZ_CHECK(list >= lastList, "lists out of order");
@@ -89,17 +90,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(++perList[list] <= corvane::kMaxKeyPointsPerList, "a list past the limit");
     FUZZ_CHECK(p.x >= graph.xMin && p.x < graph.xMax, "point at %.17g outside %.17g..%.17g", p.x, graph.xMin,
                graph.xMax);
-    FUZZ_CHECK(std::isfinite(p.y), "point with y %.17g", p.y);
+    FUZZ_CHECK(std::isfinite(p.y) || p.kind == KeyPointKind::Asymptote, "point with y %.17g", p.y);
     // Each check evaluates afresh: an equation that assigns a variable gives the same values.
-    if (p.kind == KeyPointKind::Root) {
-      const double value = Evaluate(graph.equationTexts[p.curve], p.x);
-      FUZZ_CHECK(std::fabs(value) <= rowHeight, "root at %.17g has value %.17g, row %.17g", p.x, value, rowHeight);
-    }
-    if (p.kind == KeyPointKind::Intersection) {
-      const double difference =
-          Evaluate(graph.equationTexts[p.curve], p.x) - Evaluate(graph.equationTexts[p.otherCurve], p.x);
-      FUZZ_CHECK(std::fabs(difference) <= rowHeight, "intersection at %.17g differs by %.17g", p.x, difference);
-    }
+    const auto f = [&](double x) {
+      const double value = Evaluate(graph.equationTexts[p.curve], x);
+      return p.otherCurve < 0 ? value : value - Evaluate(graph.equationTexts[p.otherCurve], x);
+    };
+    const std::string fault = corvane::test::BracketRuleFault(f, p);
+    FUZZ_CHECK(fault.empty(), "%s", fault.c_str());
   }
   return 0;
 }

@@ -2,9 +2,7 @@
 
 #include <cfloat>
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 namespace corvane {
 namespace {
@@ -13,60 +11,7 @@ constexpr double kEpsilon = DBL_EPSILON;
 // Tolerances never fall below this, so a root or minimum at 0 ends too.
 constexpr double kAbsoluteTolerance = DBL_MIN;
 
-bool OppositeSigns(double p, double q) { return (p > 0 && q < 0) || (p < 0 && q > 0); }
-
 }  // namespace
-
-BrentResult FindRoot(const RealFunction& f, double a, double b, double fa, double fb) {
-  double c = a, fc = fa;
-  double d = b - a, e = d;
-  for (int iteration = 0; iteration < kMaxBrentIterations && fb != 0; ++iteration) {
-    if (OppositeSigns(fb, fc) == false) {
-      c = a;
-      fc = fa;
-      d = e = b - a;
-    }
-    if (std::fabs(fc) < std::fabs(fb)) {
-      a = b, b = c, c = a;
-      fa = fb, fb = fc, fc = fa;
-    }
-    const double tolerance = 2 * kEpsilon * std::fabs(b) + 0.5 * kAbsoluteTolerance;
-    const double middle = 0.5 * (c - b);
-    if (std::fabs(middle) <= tolerance) break;
-    if (std::fabs(e) >= tolerance && std::fabs(fa) > std::fabs(fb)) {
-      // Secant or inverse quadratic interpolation.
-      double p, q;
-      const double s = fb / fa;
-      if (a == c) {
-        p = 2 * middle * s;
-        q = 1 - s;
-      } else {
-        const double r = fb / fc, t = fa / fc;
-        p = s * (2 * middle * t * (t - r) - (b - a) * (r - 1));
-        q = (t - 1) * (r - 1) * (s - 1);
-      }
-      if (p > 0) q = -q;
-      else p = -p;
-      if (2 * p < std::fmin(3 * middle * q - std::fabs(tolerance * q), std::fabs(e * q))) {
-        e = d;
-        d = p / q;
-      } else {
-        d = middle;
-        e = d;
-      }
-    } else {
-      d = middle;
-      e = d;
-    }
-    a = b;
-    fa = fb;
-    b += std::fabs(d) > tolerance ? d : (middle > 0 ? tolerance : -tolerance);
-    fb = f(b);
-    if (std::isnan(fb)) break;  // left the function's domain: keep what was found
-  }
-  if (std::isnan(fb) || (!std::isnan(fc) && std::fabs(fc) < std::fabs(fb))) return {c, fc};
-  return {b, fb};
-}
 
 double MinimumTolerance(double x, double absoluteTolerance) {
   return std::sqrt(kEpsilon) * std::fabs(x) + std::max(absoluteTolerance, kAbsoluteTolerance);
@@ -126,27 +71,6 @@ BrentResult FindMinimum(const RealFunction& f, double a, double c, double x0, do
     }
   }
   return {x, fx};
-}
-
-// Doubles as unsigned keys in the same order, so that bisecting keys halves the doubles between two
-// values: at most 64 halvings reach neighbouring doubles, whatever their magnitudes.
-std::uint64_t OrderKey(double x) {
-  const auto bits = std::bit_cast<std::uint64_t>(x);
-  return bits >> 63 ? ~bits : bits | (std::uint64_t(1) << 63);
-}
-
-double FromOrderKey(std::uint64_t key) {
-  return std::bit_cast<double>(key >> 63 ? key & ~(std::uint64_t(1) << 63) : ~key);
-}
-
-double FindZeroStart(const RealFunction& f, double a, double b) {
-  std::uint64_t low = OrderKey(a), high = OrderKey(b);
-  for (int iteration = 0; iteration < kMaxBrentIterations && high - low > 1; ++iteration) {
-    const std::uint64_t middle = low + (high - low) / 2;
-    (f(FromOrderKey(middle)) == 0 ? high : low) = middle;
-  }
-  const double start = FromOrderKey(high);
-  return start == 0 ? 0.0 : start;  // -0 and 0 are one place
 }
 
 }  // namespace corvane

@@ -14,6 +14,13 @@ KeyPointRow MoreRow(const KeyPointCut& cut) {
   return {{KeyPointCurveName(cut.curve, cut.otherCurve), more, "", ""}, std::nullopt};
 }
 
+// Empty for an asymptote; 0 where the curve's values over the point's interval reach further from
+// y than y lies from 0.
+std::string YText(const KeyPoint& point) {
+  if (point.kind == KeyPointKind::Asymptote) return "";
+  return DecimalWithin(point.y, point.y - point.yUncertainty, point.y + point.yUncertainty);
+}
+
 // Single curves in slot order, then the pairs by their first and second slot.
 std::tuple<bool, int, int> ListOrder(int curve, int otherCurve) { return {otherCurve >= 0, curve, otherCurve}; }
 
@@ -29,7 +36,7 @@ std::vector<KeyPointRow> KeyPointRows(const Graph& graph, const KeyPoints& found
            ListOrder(found.cuts[nextCut].curve, found.cuts[nextCut].otherCurve) < ListOrder(point.curve, point.otherCurve))
       rows.push_back(MoreRow(found.cuts[nextCut++]));
     rows.push_back({{KeyPointCurveName(point.curve, point.otherCurve), KeyPointKindName(point.kind),
-                     SignificantText(point.x), SignificantText(point.y)},
+                     DecimalWithin(point.x, point.xLow, point.xHigh), YText(point)},
                     point});
   }
   while (nextCut < found.cuts.size()) rows.push_back(MoreRow(found.cuts[nextCut++]));

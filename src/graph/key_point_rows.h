@@ -19,7 +19,8 @@ struct KeyPointRow {
   std::optional<KeyPoint> point;     // none for a row that only says something
 };
 
-// Every point with x and y in 7 significant digits, a list cut at the limit followed by a row
+// Every point with x and y in at most 7 significant digits (the shortest decimal inside the interval
+// the finder narrowed each to; an asymptote's y empty), a list cut at the limit followed by a row
 // saying how many more it had; in the curve modes the one row saying that key points are for
 // rectangular equations.
 std::vector<KeyPointRow> KeyPointRows(const Graph& graph, const KeyPoints& found);

@@ -1,16 +1,14 @@
 #pragma once
 // The key points of the plotted rectangular curves over the visible x range: roots, local minima
-// and maxima, y-intercepts, and the intersections of every pair of curves.
+// and maxima, y-intercepts, vertical asymptotes, and the intersections of every pair of curves.
 //
-// Candidates are bracketed on the canvas's pixel columns (sign changes of f and of f - g, sign
-// changes of the slope, exact zeros) and refined with Brent's methods. A sign change across a pole
-// or a jump is no root (nor intersection): a root is kept only where the refined value lies within
-// one row height of zero; an extremum only where the function is continuous around it. A run of
-// exact zeros (a curve that is zero over an interval, two identical curves) gives one point where
-// the run begins, none when it begins at the view's left end. Points of one kind closer than a
-// column merge. Each curve and each pair lists at most kMaxKeyPointsPerList points; candidates
-// past that are counted, not refined. The work per replot is bounded whatever the curves do:
-// see MaxKeyPointEvaluations.
+// Candidates are read off the curves' values on the canvas's columns (key_point_candidates.h) and
+// each is narrowed by the bracket rule (key_point_refine.h), which never looks at the y range: a
+// sign change that narrows to neighbouring doubles is a root when |f| fell on the way, a pole
+// when it grew, a jump when it stayed apart. Points of one kind closer than a column merge. Each
+// curve and each pair lists at most kMaxKeyPointsPerList points, the leftmost; the points past
+// that are counted. The work per replot is bounded whatever the curves do: see
+// MaxKeyPointEvaluations.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -19,9 +17,9 @@ namespace corvane {
 
 class Graph;
 
-enum class KeyPointKind { Root, Minimum, Maximum, YIntercept, Intersection };
+enum class KeyPointKind { Root, Minimum, Maximum, YIntercept, Intersection, Asymptote };
 
-// "root", "minimum", "maximum", "y-intercept", "intersection".
+// "root", "minimum", "maximum", "y-intercept", "intersection", "asymptote".
 const char* KeyPointKindName(KeyPointKind kind);
 
 constexpr std::size_t kMaxKeyPointsPerList = 200;
@@ -31,13 +29,15 @@ struct KeyPoint {
   int otherCurve;         // the second slot of an intersection, else -1
   KeyPointKind kind;
   double x;
-  double y;
+  double y;               // not a number for an asymptote
+  double xLow, xHigh;     // the interval the finder narrowed x to (x alone where it is exact)
+  double yUncertainty;    // how far the curve's values over that interval lie from y
 
   bool operator==(const KeyPoint&) const = default;
 };
 
-// A curve (otherCurve -1) or a pair whose list was cut at the limit, with how many more
-// candidates it had.
+// A curve (otherCurve -1) or a pair whose list was cut at the limit, with how many more points
+// it had.
 struct KeyPointCut {
   int curve;
   int otherCurve;

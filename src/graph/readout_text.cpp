@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kMaxSignificant = 17;  // more digits than a double holds tell nothing more
 constexpr double kFixedLimit = 1e15;  // beyond this fixed decimals would show digits of noise
+constexpr int kMaxShownDigits = 7;   // the significant digits of the readouts and lists
 
 std::string ToChars(double value, std::chars_format format, int precision) {
   char text[64];
@@ -65,7 +66,28 @@ std::string PointerReadout(const Graph& graph, int column, int row) {
 
 std::string SignificantText(double value) {
   if (!std::isfinite(value)) return "undefined";
-  return WithoutNegativeZero(ToChars(value, std::chars_format::general, 7));
+  return WithoutNegativeZero(ToChars(value, std::chars_format::general, kMaxShownDigits));
+}
+
+std::string DecimalWithin(double value, double low, double high) {
+  if (!std::isfinite(value) || !(low <= value && value <= high)) return SignificantText(value);
+  if (low <= 0 && 0 <= high) return "0";
+  const int exponent = DecimalExponent(std::fabs(value));
+  // From the coarsest step on, the multiples of 10^step on either side of value (a few more, as
+  // the division only guides), each read exactly from its text.
+  for (int step = exponent + 1; step >= exponent - (kMaxShownDigits - 1); --step) {
+    const double near = std::floor(value / std::pow(10.0, step));
+    double best = NAN;
+    for (double k = near - 1; k <= near + 2; ++k) {
+      const std::string text = std::to_string(static_cast<long long>(k)) + "e" + std::to_string(step);
+      double decimal = 0;
+      std::from_chars(text.data(), text.data() + text.size(), decimal);
+      const bool inside = decimal >= low && decimal <= high;
+      if (inside && (std::isnan(best) || std::fabs(decimal - value) < std::fabs(best - value))) best = decimal;
+    }
+    if (!std::isnan(best)) return SignificantText(best);
+  }
+  return SignificantText(value);
 }
 
 std::string WithoutNegativeZero(std::string text) {

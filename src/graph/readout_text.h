@@ -18,6 +18,11 @@ std::string PointerReadout(const Graph& graph, int column, int row);
 // 7 significant digits as %.7g writes them; "undefined" for a value that is not finite; never "-0".
 std::string SignificantText(double value);
 
+// The shortest decimal inside [low, high] (which holds value) when it has at most 7 significant
+// digits, else value as SignificantText writes it: a reading shows no digit the interval it was
+// narrowed to cannot vouch for, and 0 wherever the interval holds 0.
+std::string DecimalWithin(double value, double low, double high);
+
 // text without its minus sign when every digit of it is zero ("-0", "-0.00" become "0", "0.00").
 std::string WithoutNegativeZero(std::string text);
 

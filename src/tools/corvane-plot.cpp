@@ -19,13 +19,14 @@ constexpr int kNotSaved = 1;
 constexpr int kRefused = 2;
 
 // One line per key point, tab-separated, each number in the shortest text that reads back the
-// same; a list cut at the limit says so on standard error.
+// same (an asymptote's y empty); a list cut at the limit says so on standard error.
 void PrintKeyPoints(const corvane::Graph& graph) {
   const corvane::KeyPoints found = corvane::FindKeyPoints(graph);
   for (const corvane::KeyPoint& point : found.points) {
+    const bool asymptote = point.kind == corvane::KeyPointKind::Asymptote;
     std::cout << corvane::KeyPointCurveName(point.curve, point.otherCurve) << '\t'
               << corvane::KeyPointKindName(point.kind) << '\t' << corvane::ShortestText(point.x) << '\t'
-              << corvane::ShortestText(point.y) << '\n';
+              << (asymptote ? "" : corvane::ShortestText(point.y)) << '\n';
   }
   for (const corvane::KeyPointCut& cut : found.cuts) {
     std::cerr << corvane::KeyPointCurveName(cut.curve, cut.otherCurve) << ": " << cut.more

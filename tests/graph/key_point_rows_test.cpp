@@ -17,10 +17,30 @@ TEST(KeyPointRows, ShowEachPointWithSevenSignificantDigits) {
   const std::vector<KeyPointRow> rows = KeyPointRows(f.graph, FindKeyPoints(f.graph));
   ASSERT_GE(rows.size(), 7u);
   EXPECT_EQ(rows[0].cells, (Cells{"y1", "root", "-2", "0"}));
-  EXPECT_EQ(rows[1].cells[1], "minimum");
+  EXPECT_EQ(rows[1].cells, (Cells{"y1", "minimum", "0", "-4"}));
   EXPECT_EQ(rows[2].cells, (Cells{"y1", "y-intercept", "0", "-4"}));
   EXPECT_EQ(rows.back().cells, (Cells{"y1&y3", "intersection", "2.561553", "2.561553"}));
   for (const KeyPointRow& row : rows) EXPECT_TRUE(row.point.has_value());
+}
+
+// No noise shown as data: an x shows the shortest decimal inside the interval the finder narrowed
+// it to, a y below what that interval leaves certain shows 0, and an asymptote has no y.
+TEST(KeyPointRows, ShowNoDigitTheIntervalCannotVouchFor) {
+  GraphFixture f;
+  f.graph.equationTexts[0] = "x^2/4-5";
+  f.graph.equationTexts[1] = "cos(x)^8";
+  f.graph.equationTexts[2] = "tan(x)";
+  const std::vector<KeyPointRow> rows = KeyPointRows(f.graph, FindKeyPoints(f.graph));
+  const auto row = [&](const char* curve, const char* kind, const char* x) {
+    for (const KeyPointRow& r : rows)
+      if (r.cells[0] == curve && r.cells[1] == kind && r.cells[2] == x) return r.cells;
+    return Cells{};
+  };
+  EXPECT_EQ(row("y1", "minimum", "0"), (Cells{"y1", "minimum", "0", "-5"}));
+  EXPECT_EQ(row("y2", "minimum", "1.570796"), (Cells{"y2", "minimum", "1.570796", "0"}));
+  EXPECT_EQ(row("y2", "maximum", "0"), (Cells{"y2", "maximum", "0", "1"}));
+  EXPECT_EQ(row("y3", "root", "3.141593"), (Cells{"y3", "root", "3.141593", "0"}));
+  EXPECT_EQ(row("y3", "asymptote", "1.570796"), (Cells{"y3", "asymptote", "1.570796", ""}));
 }
 
 TEST(KeyPointRows, ACutListEndsWithARowSayingHowManyMore) {

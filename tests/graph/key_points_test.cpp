@@ -1,4 +1,5 @@
-// The key point finder against known answers, and its bound on hostile curves.
+// The key point finder against known answers (the faults of judging by the y range among them),
+// and its bound on hostile curves.
 #include "graph/key_points.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 
 #include "engine/builtins.h"
 #include "engine/expression.h"
+#include "graph/double_search.h"
+#include "key_point_checks.h"
 #include "recording_host.h"
 
 namespace corvane {
@@ -114,26 +117,69 @@ TEST(KeyPoints, CubicRootsAtZeroAndRootFiftyAndExtremaAtRootFiftyThirds) {
   EXPECT_NEAR(cubic.xs(KeyPointKind::Minimum)[0], turn, 1e-7);
 }
 
-// Neither a sign change across a pole nor one across a jump is a root or an extremum, whether or
-// not a column falls on the pole.
-TEST(KeyPoints, PolesAndJumpsAreNoRootsAndNoExtrema) {
+// A sign change across a pole is an asymptote, one across a jump nothing; neither is a root or an
+// extremum, whether or not a column falls on the pole.
+TEST(KeyPoints, PolesAreAsymptotesAndJumpsNothing) {
   for (const int width : {400, 401, 333}) {
     const KeyPointsOf tangent({"tan(x)"}, {.width = width});
     const std::vector<double> roots = tangent.xs(KeyPointKind::Root);
     ASSERT_EQ(roots.size(), 7u) << width;
     for (int k = -3; k <= 3; ++k) EXPECT_NEAR(roots[k + 3], k * kPi, 1e-14) << width;
+    const std::vector<double> poles = tangent.xs(KeyPointKind::Asymptote);
+    ASSERT_EQ(poles.size(), 6u) << width;
+    for (int k = -3; k < 3; ++k) EXPECT_TRUE(WithinUlps(poles[k + 3], (k + 0.5) * kPi, 2)) << width;
     EXPECT_TRUE(tangent.xs(KeyPointKind::Maximum).empty()) << width;
     EXPECT_TRUE(tangent.xs(KeyPointKind::Minimum).empty()) << width;
 
     const KeyPointsOf reciprocal({"1/x"}, {.width = width});
-    for (const KeyPoint& p : reciprocal.found.points) EXPECT_EQ(p.kind, KeyPointKind::YIntercept) << width;
+    ASSERT_EQ(reciprocal.found.points.size(), 1u) << width;
+    EXPECT_EQ(reciprocal.found.points[0].kind, KeyPointKind::Asymptote) << width;
+    EXPECT_EQ(reciprocal.found.points[0].x, 0) << width;
+    EXPECT_FALSE(std::signbit(reciprocal.found.points[0].x)) << width;
+    EXPECT_TRUE(std::isnan(reciprocal.found.points[0].y)) << width;
 
     const KeyPointsOf sawtooth({"x-floor(x)-0.5"}, {.width = width});
     EXPECT_EQ(sawtooth.xs(KeyPointKind::Root).size(), 20u) << width;  // at k + 0.5 only
     for (const double x : sawtooth.xs(KeyPointKind::Root)) EXPECT_NEAR(x - std::floor(x), 0.5, 1e-12);
-    EXPECT_TRUE(sawtooth.xs(KeyPointKind::Maximum).empty()) << width;
-    EXPECT_TRUE(sawtooth.xs(KeyPointKind::Minimum).empty()) << width;
+    EXPECT_EQ(sawtooth.found.points.size(), 21u) << width << ": the roots and the y-intercept";
   }
+}
+
+struct AsymptoteCase {
+  const char* text;
+  std::vector<double> poles;
+};
+
+// Poles where the curve leaves toward infinity, on both sides or at the end of its domain, however
+// slowly; none at a jump, a hole, the end of a finite curve, an overflow or a tall finite peak.
+TEST(KeyPoints, AsymptotesAtEveryPoleAndNowhereElse) {
+  const AsymptoteCase cases[] = {
+      {"1/x", {0}},
+      {"1/x^2", {0}},
+      {"log(x)", {0}},
+      {"log(abs(x))", {0}},
+      {"1/(x-0.1)^2", {0.1}},
+      {"log(x^2-2)", {-std::sqrt(2.0), std::sqrt(2.0)}},
+      {"floor(x)", {}},
+      {"x/x", {}},
+      {"sqrt(x)", {}},
+      {"exp(x*100)", {}},
+      {"1/(x^2+0.0000000001)", {}},
+  };
+  for (const AsymptoteCase& c : cases) {
+    for (const int width : {400, 401, 333}) {
+      const KeyPointsOf curve({c.text}, {.width = width});
+      const std::vector<double> poles = curve.xs(KeyPointKind::Asymptote);
+      ASSERT_EQ(poles.size(), c.poles.size()) << c.text << " on " << width;
+      for (std::size_t i = 0; i < poles.size(); ++i) EXPECT_TRUE(WithinUlps(poles[i], c.poles[i], 1)) << c.text;
+      for (const KeyPoint& p : curve.found.points) {
+        EXPECT_EQ(test::BracketRuleFault([&](double x) { return Evaluate(c.text, x); }, p), "") << c.text;
+      }
+    }
+  }
+  const KeyPointsOf peak({"1/(x^2+0.0000000001)"});
+  ASSERT_EQ(peak.xs(KeyPointKind::Maximum).size(), 1u);
+  EXPECT_NEAR(peak.xs(KeyPointKind::Maximum)[0], 0, 1e-9);
 }
 
 // floor(x) is zero on [0, 1): one root where that interval begins, none at the jumps.
@@ -160,6 +206,101 @@ TEST(KeyPoints, SquareHasOneRootAndOneMinimumAtZero) {
     EXPECT_NEAR(minima[0], 0, 1e-7) << width;
     EXPECT_TRUE(square.xs(KeyPointKind::Maximum).empty());
   }
+}
+
+// What one list of a case must hold: the xs of one kind, each within its tolerance.
+struct Expected {
+  KeyPointKind kind;
+  int curve, other;
+  std::vector<double> xs;
+  double tolerance;  // absolute; 0: the very double
+};
+
+struct FaultCase {
+  const char* name;
+  std::vector<std::string> texts;
+  View view;
+  std::vector<Expected> lists;
+};
+
+// The faults of judging roots and continuity by the height of a pixel row, and the other misses
+// that were found against exact answers: each list now holds exactly the true points.
+TEST(KeyPoints, TheBracketRuleFindsWhatTheRowHeightMissed) {
+  const double root2 = std::sqrt(2.0);
+  const FaultCase cases[] = {
+      {"steep curve", {"1000000000000000*(x^2-2)"}, {}, {{KeyPointKind::Root, 0, -1, {-root2, root2}, 4e-16}}},
+      {"zoomed onto the roots", {"x^2-2", "sin(x)"}, {.xMin = 1, .xMax = 4, .yMin = -1e-14, .yMax = 1e-14},
+       {{KeyPointKind::Root, 0, -1, {root2}, 4e-16},
+        {KeyPointKind::Root, 1, -1, {kPi}, 8e-16},
+        {KeyPointKind::Maximum, 1, -1, {kPi / 2}, 1e-7},
+        {KeyPointKind::Intersection, 0, 1, {1.7284663189971772}, 0}}},  // bisected in Python's doubles
+      {"tall range at poles", {"tan(x)"}, {.yMin = -1e18, .yMax = 1e18},
+       {{KeyPointKind::Root, 0, -1, {-3 * kPi, -2 * kPi, -kPi, 0, kPi, 2 * kPi, 3 * kPi}, 4e-15},
+        {KeyPointKind::Maximum, 0, -1, {}, 0},
+        {KeyPointKind::Minimum, 0, -1, {}, 0},
+        {KeyPointKind::Asymptote, 0, -1, {-2.5 * kPi, -1.5 * kPi, -0.5 * kPi, 0.5 * kPi, 1.5 * kPi, 2.5 * kPi}, 4e-15}}},
+      {"a jump across 0", {"floor(x)/100+0.005"}, {}, {{KeyPointKind::Root, 0, -1, {}, 0}}},
+      {"an extremum just above 0", {"x^2+0.000000000001"}, {},
+       {{KeyPointKind::Root, 0, -1, {}, 0}, {KeyPointKind::Minimum, 0, -1, {0}, 1e-7}}},
+      {"a tangent between the columns", {"x^2", "2*x-1"}, {.xMin = -10.03},
+       {{KeyPointKind::Intersection, 0, 1, {1}, 1e-8}}},
+      {"a triple root", {"(x-1)^3"}, {.xMin = -10.03}, {{KeyPointKind::Root, 0, -1, {1}, 0}}},
+      {"a root from a zero extremum", {"cos(x)^8"}, {},
+       {{KeyPointKind::Root, 0, -1, {-2.5 * kPi, -1.5 * kPi, -0.5 * kPi, 0.5 * kPi, 1.5 * kPi, 2.5 * kPi}, 4e-15}}},
+      {"identical curves with a pole", {"1/x", "1/x"}, {}, {{KeyPointKind::Intersection, 0, 1, {}, 0}}},
+      {"a root in the last column", {"x-9.96"}, {}, {{KeyPointKind::Root, 0, -1, {9.96}, 0}}},
+      {"a huge range", {"x^2-4"}, {.xMin = -1e11, .xMax = 1e11},
+       // Both roots lie within one column: they merge.
+       {{KeyPointKind::Root, 0, -1, {-2}, 0}, {KeyPointKind::Minimum, 0, -1, {0}, 1e-3}}},
+  };
+  for (const FaultCase& c : cases) {
+    const KeyPointsOf found(c.texts, c.view);
+    for (const Expected& list : c.lists) {
+      const std::vector<double> xs = found.xs(list.kind, list.curve, list.other);
+      ASSERT_EQ(xs.size(), list.xs.size()) << c.name << ": " << KeyPointKindName(list.kind);
+      for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], list.xs[i], list.tolerance) << c.name;
+    }
+  }
+}
+
+// A root from a zero extremum is the double nearest the root: |f| there is far below its
+// neighbours' (cos(x)^8 is about 1e-130 at the double nearest pi/2 and 1e-126 beside it).
+TEST(KeyPoints, ARootFromAZeroExtremumIsTheDoubleWhereTheCurveIsLeast) {
+  const KeyPointsOf touching({"cos(x)^8"});
+  const std::vector<double> roots = touching.xs(KeyPointKind::Root);
+  ASSERT_EQ(roots.size(), 6u);
+  for (const double x : roots) {
+    const double here = Evaluate("cos(x)^8", x);
+    EXPECT_LT(here, Evaluate("cos(x)^8", PreviousDouble(x))) << x;
+    EXPECT_LT(here, Evaluate("cos(x)^8", NextDouble(x))) << x;
+  }
+  // The minimum moves to the same double.
+  EXPECT_EQ(touching.xs(KeyPointKind::Minimum), roots);
+}
+
+// Candidates that turn out to be jumps take none of the list's room, and the count past the limit
+// counts points, not candidates: the roots and poles of tan(37x) up to where the list ends are
+// all listed.
+TEST(KeyPoints, TheLimitCountsPointsOnly) {
+  const KeyPointsOf wild({"sin(1/x)*tan(x*37)"}, {.width = 4000});
+  const std::vector<KeyPoint> points = wild.of(0);
+  ASSERT_EQ(points.size(), kMaxKeyPointsPerList);
+  const double last = points.back().x;
+  ASSERT_LT(last, -1 / kPi) << "sin(1/x) has no roots left of -1/pi";
+  const auto between = [&](double offset) {
+    int count = 0;
+    for (int k = -400; k <= 400; ++k) {
+      const double x = (k + offset) * kPi / 37;
+      count += x >= -10 && x <= last + 1e-12 ? 1 : 0;  // the list's last point may lie an ulp below
+    }
+    return count;
+  };
+  EXPECT_EQ(wild.xs(KeyPointKind::Root).size(), static_cast<std::size_t>(between(0)));
+  EXPECT_EQ(wild.xs(KeyPointKind::Asymptote).size(), static_cast<std::size_t>(between(0.5)));
+  ASSERT_EQ(wild.found.cuts.size(), 1u);
+  // The roots and poles of tan(37x) right of the list's end are among the rest.
+  const std::size_t rest = 2 * static_cast<std::size_t>(37 * (10 - last) / kPi) - 2;
+  EXPECT_GE(wild.found.cuts[0].more, rest);
 }
 
 TEST(KeyPoints, SineAndCosineMeetAtAQuarterPiPlusMultiplesOfPi) {
@@ -237,8 +378,8 @@ struct HostileCase {
 };
 
 // Whatever the curves do, the work stays within the bound, each list within the limit, and every
-// root reported is one: its value lies within a row of zero.
-TEST(KeyPoints, HostileCurvesStayWithinTheBoundAndReportOnlyTrueRoots) {
+// root, intersection and asymptote reported shows the bracket rule's evidence at its interval.
+TEST(KeyPoints, HostileCurvesStayWithinTheBoundAndReportOnlyTruePoints) {
   const HostileCase cases[] = {
       {"fast sine", {"10*sin(1000*x)"}, {}},
       {"fast sine wide", {"10*sin(1000*x)", "10*cos(999*x)"}, {.width = 1920, .height = 1080}},
@@ -250,6 +391,7 @@ TEST(KeyPoints, HostileCurvesStayWithinTheBoundAndReportOnlyTrueRoots) {
       // The columns' xs collapse onto the view's ends; the right one lies outside the view.
       {"a view one double wide", {"log(x)", "log(x)", "x"}, {.xMin = 0, .xMax = 4.9406564584124654e-324, .width = 50, .height = 80}},
       {"a view two doubles wide", {"x-1-2^(-52)", "floor(x)-1", "x-1"}, {.xMin = 1, .xMax = 1 + DBL_EPSILON, .yMin = -1e-15, .yMax = 1e-15}},
+      {"poles and edges", {"1/x", "tan(x)", "log(x)", "1/x^2", "sqrt(x)"}, {.width = 333}},
       {"eight fast curves",
        {"10*sin(1000*x)", "10*sin(1001*x)", "tan(1000*x)", "floor(100*x)", "sin(1/x)", "1/sin(x*50)",
         "mod(x*1000,1)-0.5", "x"},
@@ -263,13 +405,11 @@ TEST(KeyPoints, HostileCurvesStayWithinTheBoundAndReportOnlyTrueRoots) {
     std::map<std::pair<int, int>, std::size_t> perList;
     for (const KeyPoint& p : hostile.found.points) {
       ++perList[{p.curve, p.otherCurve}];
-      const double rowHeight = hostile.graph().RowHeight();
-      if (p.kind == KeyPointKind::Root) {
-        EXPECT_LE(std::fabs(Evaluate(c.texts[p.curve], p.x)), rowHeight) << c.name << " at " << p.x;
-      } else if (p.kind == KeyPointKind::Intersection) {
-        EXPECT_LE(std::fabs(Evaluate(c.texts[p.curve], p.x) - Evaluate(c.texts[p.otherCurve], p.x)), rowHeight)
-            << c.name << " at " << p.x;
-      }
+      const auto f = [&](double x) {
+        const double value = Evaluate(c.texts[p.curve], x);
+        return p.otherCurve < 0 ? value : value - Evaluate(c.texts[p.otherCurve], x);
+      };
+      EXPECT_EQ(test::BracketRuleFault(f, p), "") << c.name;
       EXPECT_TRUE(p.x >= hostile.graph().xMin && p.x < hostile.graph().xMax) << c.name << " at " << p.x;
     }
     for (const auto& [list, count] : perList) EXPECT_LE(count, kMaxKeyPointsPerList) << c.name;

@@ -105,6 +105,33 @@ TEST(SignificantText, SevenSignificantDigitsAsPrintfGeneralForm) {
   EXPECT_EQ(SignificantText(-std::numeric_limits<double>::infinity()), "undefined");
 }
 
+struct WithinCase {
+  double value, low, high;
+  const char* text;
+};
+
+// The shortest decimal the interval vouches for, never more than seven significant digits.
+TEST(DecimalWithin, ShowsTheShortestDecimalInsideTheInterval) {
+  const WithinCase cases[] = {
+      {-3.656441e-08, -4.2e-08, 4.2e-08, "0"},                    // a flat minimum around 0
+      {1.5707963267948966, 1.5707963267948966, 1.5707963267948968, "1.570796"},  // neighbouring doubles
+      {1.57079632, 1.5707963, 1.57079634, "1.570796"},            // 1.5707963 has eight digits
+      {1.0000000015430657, 0.9999999925494194, 1.0000000105367119, "1"},
+      {9.96, 9.96, 9.96, "9.96"},                                 // exact
+      {0.1, 0.1, 0.1, "0.1"},
+      {2.4499, 2.41, 2.46, "2.45"},
+      {-2.4499, -2.46, -2.41, "-2.45"},
+      {9.9999, 9.9, 10.2, "10"},                                  // the next power of ten
+      {123456789, 123456780, 123456790, "1.234568e+08"},
+      {123456789, 120000000, 130000000, "1.2e+08"},
+      {3e-200, 2.5e-200, 3.5e-200, "3e-200"},
+      {7.9e-125, -7.9e-125, 2.3e-124, "0"},                       // a value below its uncertainty
+      {NAN, 0, 1, "undefined"},
+      {5, 6, 7, "5"},                                             // an interval without the value: exact
+  };
+  for (const WithinCase& c : cases) EXPECT_EQ(DecimalWithin(c.value, c.low, c.high), c.text) << c.value;
+}
+
 TEST(ShortestText, ReadsBackToTheSameDouble) {
   for (const double value : {0.1, 1.0 / 3, -7.0710678118654755, 1e300, 5e-324, 3.0, -0.0}) {
     const std::string text = ShortestText(value);
