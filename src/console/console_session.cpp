@@ -12,9 +12,29 @@ std::string_view AsRead(std::string_view line) {
   return IsBlankText(line) ? std::string_view() : line;
 }
 
+// A context's functions are fixed for its life, so a new unit takes a new context, which starts
+// with the variables of the old one.
+std::unique_ptr<EvalContext> NewContext(AngleUnit unit, const EvalContext* variablesFrom) {
+  auto context = std::make_unique<EvalContext>();
+  registerBuiltins(*context, unit);
+  if (variablesFrom) {
+    variablesFrom->forEachVariable([&](const Symbol& variable) { context->setVariable(variable.name, variable.value); });
+  }
+  return context;
+}
+
 }  // namespace
 
-ConsoleSession::ConsoleSession() : expression_(context_) { registerBuiltins(context_); }
+ConsoleSession::ConsoleSession(AngleUnit unit)
+    : unit_(unit), context_(NewContext(unit, nullptr)), expression_(*context_) {}
+
+void ConsoleSession::setAngleUnit(AngleUnit unit) {
+  if (unit == unit_) return;
+  std::unique_ptr<EvalContext> next = NewContext(unit, context_.get());
+  expression_ = Expression(*next);
+  context_ = std::move(next);
+  unit_ = unit;
+}
 
 void ConsoleSession::enterInto(History& history, std::string_view line) {
   history.reserveNext(AsRead(line).size());

@@ -1,10 +1,12 @@
 #pragma once
 // The console's line evaluation: one context and one expression for the whole session, so
 // variables assigned on one line stay for every later line.
+#include <memory>
 #include <string_view>
 
 #include "console/history.h"
 #include "console/result_text.h"
+#include "engine/builtins.h"
 #include "engine/eval_context.h"
 #include "engine/expression.h"
 
@@ -12,7 +14,7 @@ namespace corvane {
 
 class ConsoleSession {
  public:
-  ConsoleSession();
+  explicit ConsoleSession(AngleUnit unit = AngleUnit::Radians);
   ConsoleSession(const ConsoleSession&) = delete;  // expression_ refers to context_
   ConsoleSession& operator=(const ConsoleSession&) = delete;
 
@@ -24,10 +26,16 @@ class ConsoleSession {
   // is evaluated and added as the newest entry.
   void enterInto(History& history, std::string_view line);
 
-  EvalContext& context() { return context_; }
+  // Later lines take and give angles in unit; the variables stay as they are. The context is
+  // then a new one: take it from context() again.
+  void setAngleUnit(AngleUnit unit);
+  AngleUnit angleUnit() const { return unit_; }
+
+  EvalContext& context() { return *context_; }
 
  private:
-  EvalContext context_;
+  AngleUnit unit_;
+  std::unique_ptr<EvalContext> context_;
   Expression expression_;
 };
 

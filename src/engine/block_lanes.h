@@ -50,6 +50,14 @@ class BlockLanes {
     const double* const b = next_;
     for (std::size_t i = 0; i < count_; ++i) a[i] = f(a[i], b[i]);
   }
+  template <typename F>
+  void combineThree(F f) {
+    next_ -= 2 * kBlockLanes;
+    double* const a = next_ - kBlockLanes;
+    const double* const b = next_;
+    const double* const c = next_ + kBlockLanes;
+    for (std::size_t i = 0; i < count_; ++i) a[i] = f(a[i], b[i], c[i]);
+  }
 
  private:
   double* nextBlock() {

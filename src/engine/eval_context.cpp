@@ -16,6 +16,10 @@ void EvalContext::registerFunction(std::string_view name, Routine routine) {
   functions_.emplace(std::string(name), Symbol{std::string(name), 0, routine});
 }
 
+void EvalContext::defineVariable(std::string_view name, double value) {
+  if (!findVariable(name)) variables_.emplace(std::string(name), Symbol{std::string(name), value, {}});
+}
+
 bool EvalContext::setVariableByName(std::string_view name, double value) {
   if (Symbol* variable = findVariable(name)) {
     variable->value = value;

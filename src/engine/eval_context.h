@@ -28,6 +28,14 @@ class EvalContext {
   Symbol* findFunction(std::string_view name);
   // The first routine registered under a name stays.
   void registerFunction(std::string_view name, Routine routine);
+  // A variable that the context starts with, such as the constant pi beside the function pi():
+  // added even where a function has the name, and only if no variable has it yet.
+  void defineVariable(std::string_view name, double value);
+  // Calls visit(const Symbol&) for every variable, in no order that means anything.
+  template <typename Visit>
+  void forEachVariable(Visit visit) const {
+    for (const auto& entry : variables_) visit(entry.second);
+  }
   // False, creating nothing, for the name of a function.
   bool setVariable(std::string_view name, double value) {
     // The plotters set one variable before every sample: it needs no look-up after the first.

@@ -5,9 +5,6 @@
 
 namespace corvane {
 
-// A step adds at most one value and there are fewer steps than the stack has slots.
-static_assert(kMaxTokens <= kValueStackSize);
-
 Expression::Expression(EvalContext& context) : context_(&context) {}
 
 void Expression::clear() {
@@ -46,6 +43,10 @@ void Expression::prepare() {
   }
   FuseSteps(steps_);
   depth_ = *VerifyStackEffects(steps_);  // fusing keeps the effects and never adds to the depth
+  if (depth_ > kValueStackSize) {
+    plan_ = Plan::Refused;
+    return;
+  }
   steps_.push_back({.op = Op::Return});
   stack_.resize(static_cast<std::size_t>(depth_));
   plan_ = Plan::Ready;

@@ -6,14 +6,29 @@
 namespace corvane {
 namespace {
 
-enum class LexState { Idle, InName, InNumber, AfterOperator };
+enum class LexState { Idle, InName, InNumber, InExponent, AfterOperator };
 
 // Bytes of 128 and more are in no class: every test below is on plain ASCII ranges.
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool isOperatorChar(char c) { return std::string_view("=+-*/^(),").find(c) != std::string_view::npos; }
+bool isOperatorChar(char c) { return std::string_view("=+-*/^(),<>!").find(c) != std::string_view::npos; }
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isNumberChar(char c) { return isDigit(c) || c == '.'; }
+
+// "<=", ">=", "==" and "!=" are one token each; "!" alone is none.
+std::size_t operatorLength(std::string_view rest) {
+  const bool two = rest.size() > 1 && rest[1] == '=' && std::string_view("<>=!").find(rest[0]) != std::string_view::npos;
+  if (two) return 2;
+  return rest[0] == '!' ? 0 : 1;
+}
+
+// The digits of an exponent after the "e" or "E" at the start of rest: where they begin, or 0
+// when rest does not start an exponent (2e is 2 times e, 2e-x is 2 times e minus x).
+std::size_t exponentDigitsAt(std::string_view rest) {
+  if (rest.empty() || (rest[0] != 'e' && rest[0] != 'E')) return 0;
+  const std::size_t digits = rest.size() > 1 && (rest[1] == '+' || rest[1] == '-') ? 2 : 1;
+  return digits < rest.size() && isDigit(rest[digits]) ? digits : 0;
+}
 
 class TokenList {
  public:
@@ -51,6 +66,7 @@ bool Expression::tokenize(const std::string& text) {
       case LexState::InName:
         return list.append(TokenKind::Name, pending);
       case LexState::InNumber:
+      case LexState::InExponent:
         return std::count(pending.begin(), pending.end(), '.') <= 1 &&
                list.append(TokenKind::Number, pending);
       default:
@@ -60,24 +76,34 @@ bool Expression::tokenize(const std::string& text) {
 
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
+    const std::string_view rest = std::string_view(text).substr(i);
     if (isBlank(c)) {
       if (!flush(i)) return false;
       state = LexState::Idle;
     } else if (isOperatorChar(c)) {
       if (!flush(i)) return false;
-      std::string_view op(&text[i], 1);
+      const std::size_t length = operatorLength(rest);
+      if (length == 0) return false;
+      std::string_view op = rest.substr(0, length);
       if (c == '+' && list.signIsUnary()) op = "u+";
       if (c == '-' && list.signIsUnary()) op = "u-";
       if (!list.append(TokenKind::Operator, op)) return false;
+      i += length - 1;
       state = LexState::AfterOperator;
+    } else if (state == LexState::InNumber && exponentDigitsAt(rest) > 0) {
+      i += exponentDigitsAt(rest) - 1;  // the sign, if any, belongs to the number
+      state = LexState::InExponent;
+    } else if (state == LexState::InExponent && isDigit(c)) {
+      // the exponent goes on
     } else if (isLetter(c) || (state == LexState::InName && (isDigit(c) || c == '_'))) {
-      if (state == LexState::InNumber) return false;  // 2x: no implicit product, no exponent
       if (state != LexState::InName) {
+        // A name right after a number (2x) starts a product, which the compiler makes of it.
+        if (!flush(i)) return false;
         state = LexState::InName;
         start = i;
       }
     } else if (isNumberChar(c)) {
-      if (state == LexState::InName) return false;  // a.b
+      if (state == LexState::InName || state == LexState::InExponent) return false;  // a.b, 1e3.5
       if (state != LexState::InNumber) {
         state = LexState::InNumber;
         start = i;

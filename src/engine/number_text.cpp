@@ -91,4 +91,10 @@ std::string FormatFixed(double value, int decimals) {
   return text;
 }
 
+std::string FormatSignificant(double value, int digits) {
+  char text[64];  // a sign, 17 digits, a point and an exponent at the most
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits);
+  return error == std::errc() ? std::string(text, end) : std::string();
+}
+
 }  // namespace corvane

@@ -15,4 +15,8 @@ double ParseDecimal(std::string_view text);
 // non-finite values.
 std::string FormatFixed(double value, int decimals);
 
+// printf("%.*g", digits, value) for a finite value: rounded to that many significant digits, trailing
+// zeros dropped, in scientific notation where %g chooses it ("1.18059162071741e+21").
+std::string FormatSignificant(double value, int digits);
+
 }  // namespace corvane

@@ -30,6 +30,7 @@ inline constexpr auto kSubtract = [](double a, double b) { return a - b; };
 //   apply(f)               top = f(top)
 //   combineWith(v, h, f)   top = f(top, h(*v))
 //   combine(f)             the two top values b, t become f(b, t)
+//   combineThree(f)        the three top values c, b, t become f(c, b, t)
 // Runs the steps from first up to the Return that ends them; returns the lanes as the last step
 // leaves them.
 //
@@ -47,6 +48,7 @@ Lanes Run(const Step* first, Lanes lanes) {
       &&AddScaled, &&SubtractScaled,
       &&PowerApplied, &&MultiplyApplied, &&DivideApplied, &&AddApplied, &&SubtractApplied, &&ApplyApplied,
       &&Power, &&Multiply, &&Divide, &&Add, &&Subtract, &&ApplyPair,
+      &&ApplyTriple,
       &&Return,
   };
   static_assert(std::size(kCode) == kOpCount);
@@ -91,6 +93,7 @@ Divide: lanes.combine(kDivide); CORVANE_NEXT_STEP;
 Add: lanes.combine(kAdd); CORVANE_NEXT_STEP;
 Subtract: lanes.combine(kSubtract); CORVANE_NEXT_STEP;
 ApplyPair: lanes.combine(step->binary); CORVANE_NEXT_STEP;
+ApplyTriple: lanes.combineThree(step->ternary); CORVANE_NEXT_STEP;
 Return: return lanes;
 #undef CORVANE_NEXT_STEP
 }

@@ -30,6 +30,11 @@ class ScalarLanes {
   void combine(F f) {
     top_ = f(*--below_, top_);
   }
+  template <typename F>
+  void combineThree(F f) {
+    below_ -= 2;
+    top_ = f(below_[0], below_[1], top_);
+  }
 
  private:
   double* below_;

@@ -8,7 +8,7 @@
 
 namespace corvane {
 
-// What a step does, with v the variable it reads, n its number and f, g its routines; t is the top
+// What a step does, with v the variable it reads, n its number and f, g, h its routines; t is the top
 // value and b the one below it.
 enum class Op : std::uint8_t {
   // Push one value.
@@ -29,6 +29,8 @@ enum class Op : std::uint8_t {
   PowerApplied, MultiplyApplied, DivideApplied, AddApplied, SubtractApplied, ApplyApplied,  // r = f(v)
   // Replace the top two values by one: b op t, or g(b, t).
   Power, Multiply, Divide, Add, Subtract, ApplyPair,
+  // Replace the top three values by one: h(c, b, t), c the deepest.
+  ApplyTriple,
   // The end of a list of steps.
   Return,
 };
@@ -40,6 +42,7 @@ struct Step {
   const double* variable = nullptr;  // a symbol's value (symbols are never removed)
   Routine::Unary unary = nullptr;
   Routine::Binary binary = nullptr;
+  Routine::Ternary ternary = nullptr;
 };
 
 // How many values a step needs on the stack, and by how many it changes their count.
@@ -52,6 +55,7 @@ constexpr StackEffect EffectOf(Op op) {
   if (op <= Op::ReadApply) return {0, 1};
   if (op <= Op::ApplyApplied) return {1, 0};
   if (op <= Op::ApplyPair) return {2, -1};
+  if (op == Op::ApplyTriple) return {3, -2};
   return {0, 0};
 }
 

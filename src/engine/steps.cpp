@@ -1,4 +1,6 @@
 // TranslateSteps: each postfix token becomes the step that applies it.
+#include <functional>
+
 #include "engine/program.h"
 
 namespace corvane {
@@ -9,6 +11,7 @@ bool HasForm(const Routine& routine) {
     case 0: return routine.nullary != nullptr;
     case 1: return routine.unary != nullptr;
     case 2: return routine.binary != nullptr;
+    case 3: return routine.ternary != nullptr;
     default: return false;
   }
 }
@@ -18,8 +21,15 @@ Step CallStep(const Routine& routine) {
   switch (routine.arity) {
     case 0: return {.op = Op::Number, .number = routine.nullary()};  // the same value every time
     case 1: return {.op = Op::Apply, .unary = routine.unary};
-    default: return {.op = Op::ApplyPair, .binary = routine.binary};
+    case 2: return {.op = Op::ApplyPair, .binary = routine.binary};
+    default: return {.op = Op::ApplyTriple, .ternary = routine.ternary};
   }
+}
+
+// A comparison gives 1 where it holds and 0 where not; with a NaN only "!=" holds.
+template <typename Holds>
+double Compared(double a, double b) {
+  return Holds{}(a, b) ? 1.0 : 0.0;
 }
 
 // The step of an operator; none for parentheses and commas, which change nothing.
@@ -32,6 +42,12 @@ std::optional<Step> OperatorStep(OpCode op) {
     case OpCode::Divide: return Step{.op = Op::Divide};
     case OpCode::Add: return Step{.op = Op::Add};
     case OpCode::Subtract: return Step{.op = Op::Subtract};
+    case OpCode::Less: return Step{.op = Op::ApplyPair, .binary = Compared<std::less<>>};
+    case OpCode::LessEqual: return Step{.op = Op::ApplyPair, .binary = Compared<std::less_equal<>>};
+    case OpCode::Greater: return Step{.op = Op::ApplyPair, .binary = Compared<std::greater<>>};
+    case OpCode::GreaterEqual: return Step{.op = Op::ApplyPair, .binary = Compared<std::greater_equal<>>};
+    case OpCode::Equal: return Step{.op = Op::ApplyPair, .binary = Compared<std::equal_to<>>};
+    case OpCode::NotEqual: return Step{.op = Op::ApplyPair, .binary = Compared<std::not_equal_to<>>};
     default: return std::nullopt;
   }
 }
@@ -60,8 +76,12 @@ Translation TranslateSteps(std::span<const Token> postfix, EvalContext& context,
       case TokenKind::Function: {
         const Symbol* function = context.findFunction(token.text);
         if (!function) return Translation::MissingName;
-        if (!HasForm(function->routine)) return Translation::Refused;
-        steps.push_back(CallStep(function->routine));
+        const Routine& routine = function->routine;
+        if (!HasForm(routine)) return Translation::Refused;
+        if (routine.lastDefault && token.arguments == routine.arity - 1) {
+          steps.push_back({.op = Op::Number, .number = *routine.lastDefault});
+        }
+        steps.push_back(CallStep(routine));
         break;
       }
       case TokenKind::Operator:

@@ -13,19 +13,26 @@ struct OperatorRow {
   int precedence;
 };
 
-// In OpCode order; opCodeOf takes the first row whose text matches.
-constexpr std::array<OperatorRow, 11> kOperators{{
-    {"^", OpCode::Power, 6},
-    {"u+", OpCode::UnaryPlus, 5},
-    {"u-", OpCode::UnaryMinus, 5},
-    {"*", OpCode::Multiply, 4},
-    {"/", OpCode::Divide, 4},
-    {"+", OpCode::Add, 3},
-    {"-", OpCode::Subtract, 3},
+// In OpCode order, Unknown aside; opCodeOf takes the first row whose text matches. The
+// comparisons bind below "+" and "-", and above the parentheses, the comma and "=".
+constexpr std::array<OperatorRow, 17> kOperators{{
+    {"^", OpCode::Power, 7},
+    {"u+", OpCode::UnaryPlus, 6},
+    {"u-", OpCode::UnaryMinus, 6},
+    {"*", OpCode::Multiply, 5},
+    {"/", OpCode::Divide, 5},
+    {"+", OpCode::Add, 4},
+    {"-", OpCode::Subtract, 4},
     {"(", OpCode::LeftParen, 2},
     {")", OpCode::RightParen, 2},
     {",", OpCode::Comma, 2},
     {"=", OpCode::Assign, 2},
+    {"<", OpCode::Less, 3},
+    {"<=", OpCode::LessEqual, 3},
+    {">", OpCode::Greater, 3},
+    {">=", OpCode::GreaterEqual, 3},
+    {"==", OpCode::Equal, 3},
+    {"!=", OpCode::NotEqual, 3},
 }};
 constexpr int kUnknownPrecedence = 2;
 
@@ -50,11 +57,12 @@ int precedence(const Token& token) {
     case TokenKind::End:
       return 0;
     case TokenKind::Function:
-      return 7;
-    case TokenKind::Operator: {
-      const auto row = static_cast<std::size_t>(token.op);
-      return row < kOperators.size() ? kOperators[row].precedence : kUnknownPrecedence;
-    }
+      return 9;
+    case TokenKind::Operator:
+      for (const OperatorRow& row : kOperators) {
+        if (row.code == token.op) return row.precedence;
+      }
+      return kUnknownPrecedence;
     default:
       return -1;
   }

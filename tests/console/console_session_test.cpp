@@ -37,10 +37,14 @@ TEST(ConsoleSession, VariablesPersistFromLineToLine) {
   });
 }
 
-TEST(ConsoleSession, NothingIsPredefinedButTheFunctions) {
+TEST(ConsoleSession, NothingIsPredefinedButTheFunctionsAndConstants) {
   ExpectSession({
       {"x", "x", " Error"},
       {"t", "t", " Error"},
+      {"pi", "pi", "  3.141593"},
+      {"e", "e", "  2.718282"},
+      {"e=2", "e=2", "  2.000000"},
+      {"e", "e", "  2.000000"},
       {"x = 3", "x = 3", "  3.000000"},
       {"x*2", "x*2", "  6.000000"},
       {"x = x + 1", "x = x + 1", "  4.000000"},
@@ -57,8 +61,8 @@ TEST(ConsoleSession, AFailingLineLeavesTheVariablesAlone) {
       {"b", "b", "  1.000000"},
       {"sin = 1", "sin = 1", " Error"},
       {"sin", "sin", " Error"},
-      {"pi = 3", "pi = 3", " Error"},
-      {"pi()", "pi()", "  3.141593"},
+      {"cos = 3", "cos = 3", " Error"},
+      {"cos(0)", "cos(0)", "  1.000000"},
   });
 }
 
@@ -79,7 +83,6 @@ TEST(ConsoleSession, NonFiniteValuesShowAsNaN) {
       {"0/0", "0/0", "  NaN"},
       {"sqrt(-1)", "sqrt(-1)", "  NaN"},
       {"10^20", "10^20", "  100000000000000000000.000000"},
-      {"2^-2", "2^-2", " Error"},
   });
 }
 
@@ -96,6 +99,21 @@ TEST(ConsoleSession, ReadsOnlyTheFirst999Characters) {
   const LineOutcome blank = session.enterLine(std::string(999, ' ') + "x");
   EXPECT_EQ(blank.text, "");
   EXPECT_FALSE(blank.ok);
+}
+
+TEST(ConsoleSession, ChangesTheAngleUnitKeepingTheVariables) {
+  ConsoleSession session;
+  EXPECT_EQ(ResultText(session.enterLine("sin(90)")), "  0.893997");
+  ASSERT_TRUE(session.enterLine("a = 90").ok);
+  ASSERT_TRUE(session.enterLine("pi = 4").ok);
+  session.setAngleUnit(AngleUnit::Degrees);
+  EXPECT_EQ(session.angleUnit(), AngleUnit::Degrees);
+  EXPECT_EQ(ResultText(session.enterLine("sin(a)")), "  1.000000");
+  EXPECT_EQ(ResultText(session.enterLine("pi")), "  4.000000");
+  EXPECT_EQ(ResultText(session.enterLine("arcsin(1)")), "  90.000000");
+  session.setAngleUnit(AngleUnit::Radians);
+  EXPECT_EQ(ResultText(session.enterLine("sin(a)")), "  0.893997");
+  EXPECT_EQ(ConsoleSession(AngleUnit::Degrees).enterLine("cos(180)").value, -1);
 }
 
 TEST(ConsoleSession, AssignmentsReachTheContext) {

@@ -207,12 +207,12 @@ TEST(EvaluateBatch, OverAFunctionsNameSetsNothing) {
   registerBuiltins(context);
   Expression expression(context);
   std::vector<double> results(2);
-  ASSERT_TRUE(expression.compile("pi()*2"));
-  ASSERT_TRUE(expression.evaluateBatch("pi", std::vector<double>{4, 5}, results));
-  EXPECT_EQ(results, (std::vector<double>{2 * 3.141592653589793, 2 * 3.141592653589793}));
-  ASSERT_TRUE(expression.compile("pi"));
-  EXPECT_FALSE(expression.evaluateBatch("pi", std::vector<double>{4, 5}, results));
-  EXPECT_EQ(context.findVariable("pi"), nullptr);
+  ASSERT_TRUE(expression.compile("sin(0)+2"));
+  ASSERT_TRUE(expression.evaluateBatch("sin", std::vector<double>{4, 5}, results));
+  EXPECT_EQ(results, (std::vector<double>{2, 2}));
+  ASSERT_TRUE(expression.compile("sin"));
+  EXPECT_FALSE(expression.evaluateBatch("sin", std::vector<double>{4, 5}, results));
+  EXPECT_EQ(context.findVariable("sin"), nullptr);
 }
 
 TEST(EvaluateBatch, ARefusedAssignmentStillGivesItsValues) {

@@ -25,7 +25,7 @@ TEST(ToPostfix, OrdersTokensByPrecedenceAndParentheses) {
       {"8/4/2", {"num:8", "num:4", "op:/", "num:2", "op:/"}},
       {"2^3^2", {"num:2", "num:3", "op:^", "num:2", "op:^"}},
       {"-2^2", {"num:2", "num:2", "op:^", "op:u-"}},
-      {"2^-2", {"num:2", "op:^", "num:2", "op:u-"}},
+      {"2^-2", {"num:2", "num:2", "op:u-", "op:^"}},
       {"2^(-2)", {"num:2", "num:2", "op:u-", "op:^"}},
       {"2*-3", {"num:2", "num:3", "op:u-", "op:*"}},
       {"x - -1", {"name:x", "num:1", "op:u-", "op:-"}},
@@ -55,7 +55,7 @@ TEST(ToPostfix, OrdersTokensByPrecedenceAndParentheses) {
       {"a=(1", {"name:a", "num:1", "op:(", "op:="}},
       {"(1+2", {"num:1", "num:2", "op:+", "op:("}},
       {"2 3", {"num:2", "num:3"}},
-      {"2(3)", {"num:2", "num:3"}},
+      {"(2)3", {"num:2", "num:3"}},
       {"(1,2)", {"num:1", "num:2"}},
       {"1+", {"num:1", "op:+"}},
       {"*", {"op:*"}},
@@ -72,8 +72,8 @@ TEST(ToPostfix, OrdersTokensByPrecedenceAndParentheses) {
 
 TEST(ToPostfix, RefusesMisplacedAssignmentsAndUnbalancedParentheses) {
   const std::string cases[] = {
-      "=1", "x=y=1", "1+x=2", "x==1", "a,b=1", "1+2)", "(1+2))", ")", "1,2", ",", "()",
-      "(,1)", "(1,)", "1+()", "(())", "2x", "f(1))", "x=)",
+      "=1", "x=y=1", "1+x=2", "x<y=1", "a,b=1", "1+2)", "(1+2))", ")", "1,2", ",", "()",
+      "(,1)", "(1,)", "1+()", "(())", "2()", "f(1))", "x=)",
   };
   for (const std::string& text : cases) {
     EvalContext context;

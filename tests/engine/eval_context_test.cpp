@@ -86,9 +86,9 @@ TEST(EvalContext, VariablesNeverTakeAFunctionsName) {
   EvalContext context;
   registerBuiltins(context);
   EXPECT_FALSE(context.setVariable("sin", 1));
-  EXPECT_FALSE(context.setVariable("pi", 3));
+  EXPECT_FALSE(context.setVariable("arctan2", 3));
   EXPECT_EQ(context.findVariable("sin"), nullptr);
-  EXPECT_EQ(context.findVariable("pi"), nullptr);
+  EXPECT_EQ(context.findVariable("arctan2"), nullptr);
   EXPECT_TRUE(context.setVariable("Sin", 1));
 }
 
@@ -121,6 +121,19 @@ TEST(EvalContext, VariablesAndFunctionsLiveInSeparateTables) {
   EXPECT_TRUE(context.setVariable("g", 2));  // the existing variable is still replaced
   EXPECT_EQ(ValueOf(context, "g"), 2);
   EXPECT_EQ(Evaluated(context, "g()*10+g"), 72);
+}
+
+TEST(EvalContext, DefinedVariablesStandBesideFunctionsAndAreAssignedLikeAnyOther) {
+  EvalContext context;
+  context.registerFunction("k", Seven);
+  context.defineVariable("k", 3);
+  context.defineVariable("k", 4);  // the first definition stays
+  EXPECT_EQ(ValueOf(context, "k"), 3);
+  EXPECT_EQ(Evaluated(context, "k()*10+k"), 73);
+  EXPECT_EQ(Evaluated(context, "k=5"), 5);
+  EXPECT_EQ(Evaluated(context, "k()*10+k"), 75);
+  context.defineVariable("k", 6);  // an assigned value is not undone either
+  EXPECT_EQ(ValueOf(context, "k"), 5);
 }
 
 TEST(EvalContext, ContextsShareNothing) {

@@ -86,8 +86,8 @@ const PlainCase kCases[] = {
     {"x 2", [](double, double) { return 2.0; }},
     {"(1,x)", [](double x, double) { return x; }},
     {"(x+1", [](double x, double) { return x + 1; }},
-    {"2(x)", [](double x, double) { return x; }},
-    {"9 x y mod()*", [](double x, double y) { return 9 * std::fmod(x, y); }},
+    {"2(x)", [](double x, double) { return 2 * x; }},
+    {"(9,x,y,mod())*", [](double x, double y) { return 9 * std::fmod(x, y); }},
 };
 
 TEST(EvaluationPaths, FusedStepsComputeThePlainArithmetic) {
@@ -130,7 +130,7 @@ TEST(EvaluationPaths, AFunctionRegisteredLateIsCalledWithItsArity) {
   EvalContext context;
   ASSERT_TRUE(context.setVariable("x", 3));
   Expression expression(context);
-  ASSERT_TRUE(expression.compile("1 10 x late()-"));
+  ASSERT_TRUE(expression.compile("(1,10,x,late())-"));
   EXPECT_FALSE(expression.evaluate());
   context.registerFunction("late", +[](double a, double b) { return a * 100 + b; });
   ASSERT_TRUE(expression.evaluate());
@@ -145,10 +145,10 @@ TEST(EvaluationPaths, AssignmentsStoreWhatTheStepsCompute) {
   ASSERT_TRUE(expression.evaluate());
   ASSERT_NE(context.findVariable("v"), nullptr);
   EXPECT_EQ(context.findVariable("v")->value, std::fmod(7.0, 3.0) * kPi);
-  ASSERT_TRUE(expression.compile("pi = 2*3"));
+  ASSERT_TRUE(expression.compile("cos = 2*3"));
   EXPECT_FALSE(expression.evaluate());
   EXPECT_EQ(expression.result(), 6);  // a refused assignment keeps its value
-  EXPECT_EQ(context.findVariable("pi"), nullptr);
+  EXPECT_EQ(context.findVariable("cos"), nullptr);
 }
 
 }  // namespace

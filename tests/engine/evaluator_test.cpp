@@ -65,7 +65,7 @@ TEST(Evaluate, LeavesDomainsToIeeeArithmetic) {
       {"0/0", NotANumber()},
       {"(-8)^(1/3)", NotANumber()},
       {"10^400", PlusInfinity()},
-      {"0^-(1)", Fails()},  // 0 ^ 1 u-: "^" finds one value
+      {"0^-(1)", PlusInfinity()},  // the sign belongs to the exponent
       {"0^(-1)", PlusInfinity()},
       {"1/0-1/0", NotANumber()},
   };
@@ -76,21 +76,21 @@ TEST(Evaluate, KeepsOnlyTheTopValue) {
   const EvalCase cases[] = {
       {"2 3", Value(3)},
       {"(1,2)", Value(2)},
-      {"2(3)", Value(3)},
       {"(1+2", Value(3)},
       {"1 2 3+", Value(5)},
-      {"pi()pi()", Value(3.141592653589793)},
+      {"(5)2", Value(2)},
+      {"2 3 4", Value(4)},
   };
   for (const EvalCase& c : cases) EXPECT_TRUE(EvaluatesTo(c.text, c.expected));
 }
 
 TEST(Evaluate, FailsWithoutEnoughValuesOrNames) {
   const EvalCase cases[] = {
-      {"2^-2", Fails()},  {"--2", Fails()},  {"+-2", Fails()}, {"- -2", Fails()},
+      {"2^--2", Fails()}, {"--2", Fails()},  {"+-2", Fails()}, {"- -2", Fails()},
       {"1+", Fails()},    {"*", Fails()},    {"-", Fails()},   {"", Fails()},
       {" \t", Fails()},   {"y=", Fails()},   {"3=4", Fails()}, {"(=1", Fails()},
-      {"x", Fails()},     {"y+1", Fails()},  {"pi", Fails()},  {"f(1)", Fails()},
-      {"2*(", Fails()},   {"sin=1", Fails()}, {"()", Fails()}, {"1e5", Fails()},
+      {"x", Fails()},     {"y+1", Fails()},  {"x(2)", Fails()}, {"f(1)", Fails()},
+      {"2*(", Fails()},   {"sin=1", Fails()}, {"()", Fails()}, {"2(", Fails()},
   };
   for (const EvalCase& c : cases) EXPECT_TRUE(EvaluatesTo(c.text, c.expected));
 }
@@ -199,9 +199,9 @@ TEST_F(EvaluateInContext, RefusedAssignmentsCreateNothing) {
   EXPECT_EQ(expression.result(), 1);  // computed before the refusal
   EXPECT_EQ(context.findVariable("sin"), nullptr);
 
-  ASSERT_TRUE(expression.compile("pi = 3"));
+  ASSERT_TRUE(expression.compile("tan = 3"));
   EXPECT_FALSE(expression.evaluate());
-  EXPECT_TRUE(Line("pi()", Value(3.141592653589793)));
+  EXPECT_TRUE(Line("tan(0)", Value(0)));
 
   ASSERT_TRUE(expression.compile("3 = 4"));
   EXPECT_FALSE(expression.evaluate());

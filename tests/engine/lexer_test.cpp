@@ -70,8 +70,8 @@ TEST(Tokenize, SplitsTextsIntoTokens) {
 TEST(Tokenize, RefusesBytesAndShapesOutsideTheLanguage) {
   const std::string cases[] = {
       "2%3", "!", "a;b", "1\r", "\r", "1 \r+ 2", "x\v", "x\f", "caf\xe9", "\x80", "\xff",
-      "_x", "1_", "x+_", "1x", "2x", "3pi", "1e5", "1E5", "a.b", "x1.5", "x.", "1.5.2", "..",
-      "1..", "#", "2 $", "a&b", "[1]", "{1}", "1<2", "\"a\"", "'a'", "a:b", "a\\b", "~1",
+      "_x", "1_", "x+_", "1e5_", "a.b", "x1.5", "x.", "1.5.2", "..", "1e3.5", "1e-3.",
+      "1..", "#", "2 $", "a&b", "[1]", "{1}", "1!", "!", "!1", "\"a\"", "'a'", "a:b", "a\\b", "~1",
       std::string("1\0", 2),
   };
   for (const std::string& text : cases) {
@@ -85,7 +85,7 @@ TEST(Tokenize, RefusesBytesAndShapesOutsideTheLanguage) {
 TEST(Tokenize, KeepsTheTokensBeforeAFailureUntilTheNextCompile) {
   EvalContext context;
   Expression expression(context);
-  EXPECT_FALSE(expression.compile("1+2x"));
+  EXPECT_FALSE(expression.compile("1+2$"));
   EXPECT_EQ(Describe(expression.tokens()), (Texts{"num:1", "op:+"}));
   EXPECT_TRUE(expression.compile("3"));
   EXPECT_EQ(Describe(expression.tokens()), (Texts{"num:3", "end"}));

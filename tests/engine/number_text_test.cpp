@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -139,6 +141,31 @@ TEST(FormatFixed, ReadsBackToTheSameValue) {
   const double cases[] = {0.1, 1.0 / 3.0, 1e300, -123456.789, 5e-7, 2.2250738585072014e-308};
   for (const double value : cases) {
     EXPECT_EQ(ParseDecimal(FormatFixed(value, 400)), value) << value;
+  }
+}
+
+TEST(FormatSignificant, WritesWhatPrintfWritesForFifteenDigits) {
+  const std::pair<double, const char*> cases[] = {
+      {0.1 + 0.2, "0.3"},
+      {1.0 / 3.0, "0.333333333333333"},
+      {std::ldexp(1.0, 70), "1.18059162071741e+21"},
+      {std::ldexp(1.0, -30), "9.31322574615479e-10"},
+      {0.0, "0"},
+      {-0.0, "-0"},
+      {-2.5, "-2.5"},
+      {1e15, "1e+15"},
+      {123456789012345.0, "123456789012345"},
+      {0.0001, "0.0001"},
+      {0.00001, "1e-05"},
+      {999999999999999.5, "1e+15"},
+      {std::numeric_limits<double>::max(), "1.79769313486232e+308"},
+      {std::numeric_limits<double>::denorm_min(), "4.94065645841247e-324"},
+  };
+  for (const auto& [value, text] : cases) {
+    EXPECT_EQ(FormatSignificant(value, 15), text) << value;
+    char printed[64];
+    std::snprintf(printed, sizeof printed, "%.15g", value);
+    EXPECT_EQ(FormatSignificant(value, 15), printed) << value;
   }
 }
 

@@ -11,6 +11,9 @@ TEST(OpCodeOf, MapsEveryOperatorTextAndNothingElse) {
       {"*", OpCode::Multiply},    {"/", OpCode::Divide},      {"+", OpCode::Add},
       {"-", OpCode::Subtract},    {"(", OpCode::LeftParen},   {")", OpCode::RightParen},
       {",", OpCode::Comma},       {"=", OpCode::Assign},      {"", OpCode::Unknown},
+      {"<", OpCode::Less},        {"<=", OpCode::LessEqual},  {">", OpCode::Greater},
+      {">=", OpCode::GreaterEqual}, {"==", OpCode::Equal},    {"!=", OpCode::NotEqual},
+      {"=<", OpCode::Unknown},    {"!", OpCode::Unknown},
       {"u*", OpCode::Unknown},    {"++", OpCode::Unknown},    {"^ ", OpCode::Unknown},
       {"x", OpCode::Unknown},
   };
@@ -19,7 +22,8 @@ TEST(OpCodeOf, MapsEveryOperatorTextAndNothingElse) {
 
 TEST(Precedence, FollowsTheOperatorTableAndTheKinds) {
   const std::pair<const char*, int> operators[] = {
-      {"^", 6}, {"u+", 5}, {"u-", 5}, {"*", 4}, {"/", 4}, {"+", 3}, {"-", 3},
+      {"^", 7}, {"u+", 6}, {"u-", 6}, {"*", 5}, {"/", 5}, {"+", 4}, {"-", 4},
+      {"<", 3}, {"<=", 3}, {">", 3}, {">=", 3}, {"==", 3}, {"!=", 3},
       {"(", 2}, {")", 2},  {",", 2},  {"=", 2}, {"?", 2},
   };
   for (const auto& [text, expected] : operators) {
@@ -28,7 +32,7 @@ TEST(Precedence, FollowsTheOperatorTableAndTheKinds) {
     EXPECT_EQ(precedence(token), expected) << text;
   }
   const std::pair<TokenKind, int> kinds[] = {
-      {TokenKind::End, 0}, {TokenKind::Function, 7}, {TokenKind::Name, -1},
+      {TokenKind::End, 0}, {TokenKind::Function, 9}, {TokenKind::Name, -1},
       {TokenKind::Number, -1}, {TokenKind::None, -1},
   };
   for (const auto& [kind, expected] : kinds) {
