@@ -19,6 +19,7 @@
 #include "engine/expression.h"
 #include "fuzz_check.h"
 #include "reference_evaluator.h"
+#include "reference_grammar.h"
 #include "text/field_rules.h"
 
 namespace {
@@ -87,7 +88,9 @@ LineRun RunLine(EvalContext& context, Expression& expression, const std::string&
   const bool assignment = IsAssignment(expression);
   const std::string target = assignment ? expression.postfix().front().text : "";
   const bool targetIsName = assignment && expression.postfix().front().kind == TokenKind::Name;
-  const bool targetIsFunction = targetIsName && context.findFunction(target) != nullptr;
+  // Only a function's name is refused, and only where no variable has it too (pi is both).
+  const bool targetIsFunction =
+      targetIsName && context.findFunction(target) != nullptr && context.findVariable(target) == nullptr;
 
   outcome.ok = expression.evaluate();
   const double result = expression.result();
@@ -183,6 +186,29 @@ void CheckBatch(const std::string& text) {
   }
 }
 
+// A text in the grammar gives what the grammar's own reading gives, in radians and in degrees,
+// for every sample of x.
+void CheckGrammar(const std::string& text) {
+  for (const corvane::AngleUnit unit : {corvane::AngleUnit::Radians, corvane::AngleUnit::Degrees}) {
+    for (double x : kSampleValues) {
+      EvalContext context, twin;
+      for (EvalContext* each : {&context, &twin}) {
+        corvane::registerBuiltins(*each, unit);
+        each->setVariable("x", x);
+        each->setVariable("y", -0.75);
+      }
+      const fuzz::GrammarOutcome reference = fuzz::GrammarReference(text, twin).evaluate();
+      if (!reference.wellFormed) return;
+      Expression expression(context);
+      FUZZ_CHECK(expression.compile(text), "\"%s\" is in the grammar but does not compile", text.c_str());
+      const bool ok = expression.evaluate();
+      FUZZ_CHECK(ok == reference.ok && SameValue(expression.result(), reference.result),
+                 "\"%s\" at x = %.17g, unit %d: the engine gives (%d, %.17g), the grammar (%d, %.17g)", text.c_str(),
+                 x, static_cast<int>(unit), ok, expression.result(), reference.ok, reference.result);
+    }
+  }
+}
+
 // The plotters' use: compile once, then set x and evaluate, again and again.
 void OneLine(const std::string& text) {
   EvalContext context, twin;
@@ -239,6 +265,7 @@ void ConsoleLines(std::string_view input) {
     line = line.substr(0, corvane::kLineTextLimit);
     LineOutcome expected{};
     if (!corvane::IsBlankText(line)) {
+      CheckGrammar(std::string(line));
       const LineRun run = RunLine(context, expression, std::string(line));
       expected = run.outcome;
       if (run.compiled) CheckAgainstReference(expression, run.outcome.ok, twin, "console line");
@@ -266,6 +293,7 @@ void ConsoleLines(std::string_view input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
   OneLine(input);
+  CheckGrammar(input);  // each console line is checked below too
   CheckBatch(input);
   ConsoleLines(input);
   // Any bit pattern as a console value.

@@ -44,10 +44,15 @@ inline bool ApplyReference(const corvane::Token& token, ReferenceStack& stack, c
       return true;
     }
     case TokenKind::Function: {
-      // The routine takes its arity's values nearest the top, the first argument deepest.
+      // The routine takes its arity's values nearest the top, the first argument deepest; a call
+      // that writes one argument fewer gets the routine's default for its last, if it has one.
       const corvane::Symbol* function = context.findFunction(token.text);
       if (!function) return false;
       const corvane::Routine& routine = function->routine;
+      if (routine.lastDefault && token.arguments == routine.arity - 1) {
+        if (stack.size() == corvane::kValueStackSize) return false;
+        stack.push(*routine.lastDefault);
+      }
       if (routine.arity == 0 && routine.nullary) {
         stack.push(routine.nullary());
       } else if (routine.arity == 1 && routine.unary && stack.has(1)) {
@@ -55,6 +60,9 @@ inline bool ApplyReference(const corvane::Token& token, ReferenceStack& stack, c
       } else if (routine.arity == 2 && routine.binary && stack.has(2)) {
         const double b = stack.pop(), a = stack.pop();
         stack.push(routine.binary(a, b));
+      } else if (routine.arity == 3 && routine.ternary && stack.has(3)) {
+        const double c = stack.pop(), b = stack.pop(), a = stack.pop();
+        stack.push(routine.ternary(a, b, c));
       } else {
         return false;
       }
@@ -83,6 +91,13 @@ inline bool ApplyReference(const corvane::Token& token, ReferenceStack& stack, c
     case OpCode::Divide: return binary([](double a, double b) { return a / b; });
     case OpCode::Add: return binary([](double a, double b) { return a + b; });
     case OpCode::Subtract: return binary([](double a, double b) { return a - b; });
+    // 1 where the comparison holds, else 0; with a NaN only "!=" holds.
+    case OpCode::Less: return binary([](double a, double b) { return a < b ? 1.0 : 0.0; });
+    case OpCode::LessEqual: return binary([](double a, double b) { return a <= b ? 1.0 : 0.0; });
+    case OpCode::Greater: return binary([](double a, double b) { return a > b ? 1.0 : 0.0; });
+    case OpCode::GreaterEqual: return binary([](double a, double b) { return a >= b ? 1.0 : 0.0; });
+    case OpCode::Equal: return binary([](double a, double b) { return a == b ? 1.0 : 0.0; });
+    case OpCode::NotEqual: return binary([](double a, double b) { return a != b ? 1.0 : 0.0; });
     case OpCode::LeftParen:
     case OpCode::RightParen:
     case OpCode::Comma: return true;

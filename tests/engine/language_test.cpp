@@ -200,13 +200,26 @@ TEST(Language, TakesAndGivesDegreesWhereAsked) {
       {"arctan(1)", 0, Value(45)},       {"atan(1/0)", 0, Value(90)},      {"arctan2(1,0)", 0, Value(90)},
       {"atan2(-1,-1)", 0, Value(-135)},  {"asin(2)", 0, NotANumber()},
       {"sin(x)", HUGE_VAL, NotANumber()}, {"sin(x)", kNaN, NotANumber()},
-      {"sin(1e300)", 0, Value(std::sin(std::fmod(1e300, 360) * (kPi / 180)))},
-      {"sinh(1)", 0, Value(std::sinh(1.0))}, {"arcsinh(1)", 0, Value(std::asinh(1.0))},
-      {"pi", 0, Value(kPi)},             {"exp(1)", 0, Value(std::exp(1.0))},
+      {"sin(1e300)==sin(mod(1e300,360))", 0, Value(1)},
+      {"sin(-1e300)==sin(mod(-1e300,360)+360)", 0, Value(1)},
   };
   for (const LanguageCase& c : cases) EXPECT_TRUE(EvaluatesTo(c, AngleUnit::Degrees));
   EXPECT_TRUE(EvaluatesTo({"sin(90)", 0, Value(std::sin(90.0))}, AngleUnit::Radians));
   EXPECT_TRUE(EvaluatesTo({"arcsin(1)", 0, Value(kPi / 2)}, AngleUnit::Radians));
+}
+
+TEST(Language, TheAngleUnitLeavesEverythingElseAlone) {
+  for (const char* text : {"sinh(x)", "cosh(x)", "tanh(x)", "arcsinh(x)", "arccosh(x+2)", "arctanh(x/2)", "exp(x)",
+                           "log(x)", "pi", "pi()", "e", "x^0.3", "sqrt(x)", "gamma(x)", "hypot(x,2)"}) {
+    EvalContext radians, degrees;
+    registerBuiltins(radians, AngleUnit::Radians);
+    registerBuiltins(degrees, AngleUnit::Degrees);
+    for (EvalContext* context : {&radians, &degrees}) context->setVariable("x", 0.75);
+    Expression inRadians(radians), inDegrees(degrees);
+    ASSERT_TRUE(inRadians.compile(text) && inRadians.evaluate()) << text;
+    ASSERT_TRUE(inDegrees.compile(text) && inDegrees.evaluate()) << text;
+    EXPECT_TRUE(SameBits(inRadians.result(), inDegrees.result())) << text;
+  }
 }
 
 TEST(Language, ZerosInDegreesArePositive) {

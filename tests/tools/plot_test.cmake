@@ -122,6 +122,52 @@ if(NOT png_signature STREQUAL "89504e470d0a1a0a")
   fail("s.png starts with ${png_signature}")
 endif()
 
+# --- The language's new forms draw exactly what the same curves written the old way draw. Each
+# entry: new form|old form, with the options before them separated by commas.
+set(same_curves
+  "2x|2*x"
+  "x^-1|x^(0-1)"
+  "3sin(x)cos(x/2)|3*sin(x)*cos(x/2)"
+  "(x+1)(x-1)/4|(x+1)*(x-1)/4"
+  "1e1-x^2/2e0|10-x^2/2"
+  "if(x>=0, sqrt(x))|sqrt(x)"
+  "pi sin(x)|pi()*sin(x)"
+  "--mode,polar|2cos(3t)|2*cos(3*t)"
+  "--mode,param,--t,0:6.3|cos(t)|sin(2t)|cos(t)|sin(2*t)")
+set(case 0)
+foreach(entry ${same_curves})
+  math(EXPR case "${case} + 1")
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 first)
+  set(options "")
+  if(first MATCHES "^--")
+    string(REPLACE "," ";" options "${first}")
+    list(REMOVE_AT parts 0)
+  endif()
+  list(LENGTH parts count)
+  math(EXPR half "${count} / 2")
+  math(EXPR last "${count} - 1")
+  set(new_args "")
+  set(old_args "")
+  foreach(i RANGE ${last})
+    list(GET parts ${i} text)
+    if(i LESS half)
+      list(APPEND new_args --eq "${text}")
+    else()
+      list(APPEND old_args --eq "${text}")
+    endif()
+  endforeach()
+  run_plot(new ${options} ${new_args} -o same_new_${case}.bmp)
+  run_plot(old ${options} ${old_args} -o same_old_${case}.bmp)
+  execute_process(COMMAND "${COMPARE}" -metric AE "${WORK}/same_new_${case}.bmp" "${WORK}/same_old_${case}.bmp" null:
+                  RESULT_VARIABLE same ERROR_VARIABLE differing)
+  pixel_colors("${WORK}/same_new_${case}.bmp" "400x400+0+0" drawn)
+  list(FIND drawn "FF0000" curve)
+  if(NOT new_status EQUAL 0 OR NOT old_status EQUAL 0 OR NOT same EQUAL 0 OR curve EQUAL -1)
+    fail("${entry}: status ${new_status} and ${old_status}, ${differing} pixels differ, curve at ${curve}")
+  endif()
+endforeach()
+
 # --- Colours and modes. Empty texts are written out here: a function's arguments lose them.
 execute_process(COMMAND "${PLOT}" --axis 00FF00 --back 000080 --color 2=00FF00 --color 1=FFFF00
                         --eq "" --eq "3" -o colors.bmp
