@@ -78,6 +78,7 @@ TEST(RangeFieldNumber, TakesWholeNumbersAndConstantExpressionsInEitherLocale) {
       {"-10.000000", -10},  {"  2.5 ", 2.5},       {"\t7\r\n", 7},      {"1d3", 1000},   {"1E-2", 0.01},
       {"1e3", 1000},        {"+4", 4},             {".5", 0.5},         {"2.", 2},       {"2*pi()", 2 * std::numbers::pi},
       {"-pi()/2", -std::numbers::pi / 2}, {"mod(7,5)", 2},     {"sqrt(16)+1", 5},   {" (1+2)*3 ", 9}, {"-0", 0},
+      {"2pi", 2 * std::numbers::pi}, {"1e", std::numbers::e},  // the language's constants, 1e is 1·e
   };
   for (const char separator : {'.', ','})
     for (const auto& c : cases) {
@@ -90,7 +91,7 @@ TEST(RangeFieldNumber, TakesWholeNumbersAndConstantExpressionsInEitherLocale) {
 TEST(RangeFieldNumber, RefusesGarbageInEitherLocale) {
   // What the expression language itself accepts ("(1" without its parenthesis) is not refused.
   const char* const cases[] = {
-      "",    "   ",   "abc",  "2.5abc", "x",    "x+1",    "a=2", "2*",   "1e",  "1e+", "e3",
+      "",    "   ",   "abc",  "2.5abc", "x",    "x+1",    "a=2", "2*",   "1e+", "e3",
       "--2", "1..2",  "-",    "1/0",    "1e400", "nan",   "inf", "0x10", "sin(x)", "1)",
   };
   for (const char separator : {'.', ','})
