@@ -15,16 +15,16 @@ Extent Within(Extent size, Extent workArea) {
 
 }  // namespace
 
-Extent DefaultFrameSize(const PanelMeasures& m, int minimumGraph, Extent workArea) {
-  const int width = std::max(m.panel.width, m.graphLeft + minimumGraph + m.graphRight);
-  const int height = std::max(m.panel.height, m.graphTop + minimumGraph + m.graphBottom);
+Extent DefaultFrameSize(const PanelMeasures& m, Extent minimumGraph, Extent workArea) {
+  const int width = std::max(m.panel.width, m.graphLeft + minimumGraph.width + m.graphRight);
+  const int height = std::max(m.panel.height, m.graphTop + minimumGraph.height + m.graphBottom);
   return Within(AroundClient(m, width, height), workArea);
 }
 
-Extent MinimumFrameSize(const PanelMeasures& m, int minimumGraph, Extent workArea) {
+Extent MinimumFrameSize(const PanelMeasures& m, Extent minimumGraph, Extent workArea) {
   const int gap = m.graphTop;
-  const int width = std::max(m.leftColumn.width + gap, m.graphLeft + minimumGraph + m.graphRight);
-  const int height = std::max(m.leftColumn.height + gap, m.graphTop + minimumGraph + m.graphBottom);
+  const int width = std::max(m.leftColumn.width + gap, m.graphLeft + minimumGraph.width + m.graphRight);
+  const int height = std::max(m.leftColumn.height + gap, m.graphTop + minimumGraph.height + m.graphBottom);
   return Within(AroundClient(m, width, height), workArea);
 }
 

@@ -21,13 +21,13 @@ struct PanelMeasures {
   Extent nonClient;         // border, caption and menu bar around the frame's client area
 };
 
-// The frame's size at first start: the whole panel with a graph of at least minimumGraph pixels
-// each way, above the status bar, never larger than the work area.
-Extent DefaultFrameSize(const PanelMeasures& measures, int minimumGraph, Extent workArea);
+// The frame's size at first start: the whole panel with a graph of at least minimumGraph, above
+// the status bar, never larger than the work area.
+Extent DefaultFrameSize(const PanelMeasures& measures, Extent minimumGraph, Extent workArea);
 
-// The smallest frame that still shows the whole left column beside a graph of minimumGraph pixels
-// each way (the left column keeps the graph's top margin below and beside it), but never larger
-// than the work area, so that a small screen can still hold the whole frame.
-Extent MinimumFrameSize(const PanelMeasures& measures, int minimumGraph, Extent workArea);
+// The smallest frame that still shows the whole left column beside a graph of minimumGraph (the
+// left column keeps the graph's top margin below and beside it), but never larger than the work
+// area, so that a small screen can still hold the whole frame.
+Extent MinimumFrameSize(const PanelMeasures& measures, Extent minimumGraph, Extent workArea);
 
 }  // namespace corvane

@@ -180,6 +180,7 @@ class Application final : public ProductInfo, public GraphHost {
   bool MeasureGraphMargins();
   bool MeasurePanel();
   RECT DefaultFrameRect() const;  // the frame's normal rectangle when none is stored
+  Extent MinimumGraph() const;    // the graph's least size, in the smallest frame
   void MakeTextFont();
   void SetTextFont(const LOGFONTA& font);
   bool LoadAcceleratorTable();

@@ -60,16 +60,19 @@ bool Application::MeasurePanel() {
   return true;
 }
 
+// 200 by 150 pixels at 96 DPI, as many more as the DPI has.
+Extent Application::MinimumGraph() const { return {MulDiv(200, dpi, 96), MulDiv(150, dpi, 96)}; }
+
 // A normal rectangle, so relative to the work area: its corner, where the whole size is on screen.
 RECT Application::DefaultFrameRect() const {
-  const Extent size = DefaultFrameSize(*panelMeasures, kMinimumGraphSide, SizeOf(WorkAreaOrScreen()));
+  const Extent size = DefaultFrameSize(*panelMeasures, MinimumGraph(), SizeOf(WorkAreaOrScreen()));
   return {0, 0, size.width, size.height};
 }
 
 // The system's own minimum stays when it is the larger.
 void Application::LimitFrameSize(MINMAXINFO& limits) const {
   if (!panelMeasures) return;
-  const Extent smallest = MinimumFrameSize(*panelMeasures, kMinimumGraphSide, SizeOf(WorkAreaOrScreen()));
+  const Extent smallest = MinimumFrameSize(*panelMeasures, MinimumGraph(), SizeOf(WorkAreaOrScreen()));
   limits.ptMinTrackSize = {std::max<LONG>(limits.ptMinTrackSize.x, smallest.width),
                            std::max<LONG>(limits.ptMinTrackSize.y, smallest.height)};
 }

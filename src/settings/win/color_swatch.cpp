@@ -15,14 +15,21 @@ constexpr DWORD kPickerFlags = CC_RGBINIT | CC_FULLOPEN | CC_SOLIDCOLOR | CC_ANY
 // Shared by every picker a swatch opens, so the user's custom colours last for the run.
 COLORREF customColors[16] = {};
 
+// The focus rectangle sits inside a white frame, so it shows on every colour.
 void PaintSwatch(HWND swatch) {
   const PaintScope paint(swatch);
+  RECT client;
+  GetClientRect(swatch, &client);
   if (HBRUSH brush = CreateSolidBrush(SwapRedBlue(GetSwatchColor(swatch)))) {
-    RECT client;
-    GetClientRect(swatch, &client);
     FillRect(paint.dc(), &client, brush);
     DeleteObject(brush);
   }
+  if (GetFocus() != swatch) return;
+  RECT frame = client;
+  InflateRect(&frame, -1, -1);
+  FrameRect(paint.dc(), &frame, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  InflateRect(&frame, -1, -1);
+  DrawFocusRect(paint.dc(), &frame);
 }
 
 void PickSwatchColor(HWND swatch) {
@@ -44,13 +51,36 @@ LRESULT OnPaint(HWND swatch, WPARAM, LPARAM) {
 }
 
 LRESULT OnLeftButtonDown(HWND swatch, WPARAM, LPARAM) {
+  SetFocus(swatch);
   PickSwatchColor(swatch);
+  return 0;
+}
+
+bool IsPickKey(WPARAM key) { return key == VK_SPACE || key == VK_RETURN; }
+
+// Space and Enter are the swatch's, not the dialog's (whose Enter would press OK).
+LRESULT OnGetDlgCode(HWND, WPARAM wParam, LPARAM) {
+  return IsPickKey(wParam) ? DLGC_WANTMESSAGE : 0;
+}
+
+LRESULT OnKeyDown(HWND swatch, WPARAM wParam, LPARAM lParam) {
+  const bool firstPress = (lParam & (1 << 30)) == 0;  // not the key's auto-repeat
+  if (IsPickKey(wParam) && firstPress) PickSwatchColor(swatch);
+  return 0;
+}
+
+LRESULT OnFocusChange(HWND swatch, WPARAM, LPARAM) {
+  InvalidateRect(swatch, nullptr, FALSE);
   return 0;
 }
 
 constexpr MessageRow kSwatchRows[] = {
     {WM_PAINT, OnPaint},
     {WM_LBUTTONDOWN, OnLeftButtonDown},
+    {WM_GETDLGCODE, OnGetDlgCode},
+    {WM_KEYDOWN, OnKeyDown},
+    {WM_SETFOCUS, OnFocusChange},
+    {WM_KILLFOCUS, OnFocusChange},
     {WM_CREATE, IgnoreMessage},
     {WM_DESTROY, IgnoreMessage},
     {WM_CLOSE, IgnoreMessage},

@@ -37,26 +37,6 @@ testing::AssertionResult PressOkOnBox(const CorvaneApp& app, const char* caption
   return testing::AssertionSuccess();
 }
 
-testing::AssertionResult InvalidRange(const CorvaneApp& app, int) {
-  if (!app.setText(field::kXMin, "5") || !app.setText(field::kXMax, "1"))
-    return testing::AssertionFailure() << "cannot set the range";
-  PressKey(VK_RETURN);
-  const auto closed = PressOkOnBox(app, "Error", "Invalid range");
-  app.setText(field::kXMin, "-10");
-  app.setText(field::kXMax, "10");
-  return closed;
-}
-
-testing::AssertionResult ErrorInExpression(const CorvaneApp& app, int field) {
-  const int other = field == field::kEquations[0] ? field::kEquations[1] : field::kEquations[0];
-  if (!app.setText(other, "sin(")) return testing::AssertionFailure() << "cannot set the equation";
-  PressKey(VK_RETURN);
-  const auto closed =
-      PressOkOnBox(app, "Error in expression", "Unable to evaluate the expression sin(");
-  app.setText(other, "");
-  return closed;
-}
-
 testing::AssertionResult CloseOptions(const CorvaneApp& app, bool ok) {
   app.menu(menu::kOptions);
   OptionsDialog dialog(app);
@@ -145,13 +125,57 @@ TEST_P(FocusComesBack, TypingLandsInTheFieldThatHadTheFocusAndEnterPlots) {
 
 INSTANTIATE_TEST_SUITE_P(
     Focus, FocusComesBack,
-    testing::Values(FocusCase{"InvalidRange", InvalidRange, 2},
-                    FocusCase{"ErrorInExpression", ErrorInExpression, 0},
-                    FocusCase{"OptionsOk", OptionsOk, 5}, FocusCase{"OptionsCancel", OptionsCancel, 1},
+    testing::Values(FocusCase{"OptionsOk", OptionsOk, 5}, FocusCase{"OptionsCancel", OptionsCancel, 1},
                     FocusCase{"Help", Help, 7}, FocusCase{"About", About, 3},
                     FocusCase{"SaveDialogCancelled", SaveDialogCancelled, 4},
                     FocusCase{"ConsoleHidden", ConsoleShownAndHidden, 6},
                     FocusCase{"AnotherProgram", AnotherProgram, 2}),
+    ByName());
+
+// After "Invalid range" or "Unable to evaluate the expression", the field at fault has the focus
+// with its text selected, so what the user types next replaces it, and Enter plots.
+struct FaultCase {
+  const char* name;
+  int field;           // typed into; Enter in the first equation field plots
+  const char* wrong;
+  const char* caption;
+  const char* message;
+  const char* right;   // typed after the box
+  std::size_t slot;    // the equation that then plots x/2, or none past the last slot
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
+class ErrorPointsAtTheField : public SharedRunWithParam<FaultCase> {};
+
+TEST_P(ErrorPointsAtTheField, TypingReplacesTheFaultyTextAndEnterPlots) {
+  const FaultCase& c = GetParam();
+  ASSERT_TRUE(PlotFromStartView(app()));
+  ASSERT_TRUE(app().setText(field::kEquations[0], c.slot == 0 ? "x/2" : ""));
+  ASSERT_TRUE(app().setText(c.field, c.wrong));
+  ASSERT_TRUE(app().clickControl(field::kEquations[0]));
+  PressKey(VK_RETURN);
+  ASSERT_TRUE(PressOkOnBox(app(), c.caption, c.message));
+
+  ASSERT_TRUE(WaitUntil([&] { return app().focus() == app().control(c.field); }))
+      << "the focus is on control " << GetDlgCtrlID(app().focus());
+  const auto lines = app().traceOf([&] {
+    ASSERT_TRUE(TypeText(c.right));
+    PressKey(VK_RETURN);
+  });
+  EXPECT_EQ(Count(lines, "Plot"), 1) << testing::PrintToString(lines);
+  EXPECT_EQ(Count(lines, "Replot"), 1) << testing::PrintToString(lines);
+  CoreView core(app().graphSize());
+  core.graph().equationTexts[c.slot] = "x/2";
+  EXPECT_TRUE(app().graphShows(core.render()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Focus, ErrorPointsAtTheField,
+    testing::Values(FaultCase{"InvertedXRange", field::kXMin, "50", "Error", "Invalid range", "-10", 0},
+                    FaultCase{"LettersInYMax", field::kYMax, "ten", "Error", "Invalid range", "10", 0},
+                    FaultCase{"UnfinishedEquation", field::kEquations[3], "sin(", "Error in expression",
+                              "Unable to evaluate the expression sin(", "x/2", 3}),
     ByName());
 
 }  // namespace

@@ -27,6 +27,23 @@ class Keyboard : public SharedRun {
       texts.push_back(app().text(id));
     return texts;
   }
+
+  // The ids that real Tab presses (or Shift+Tab) visit from the first equation field, until the
+  // focus comes back there.
+  static std::vector<int> TabWalk(bool backwards) {
+    std::vector<int> visited;
+    EXPECT_TRUE(app().clickControl(field::kEquations[0]));
+    for (int press = 0; press < 30; ++press) {
+      HWND before = app().focus();
+      if (backwards) PressKey(VK_TAB, {VK_SHIFT});
+      else PressKey(VK_TAB);
+      if (!WaitUntil([&] { return app().focus() != before; }, 5000)) break;
+      const int id = GetDlgCtrlID(app().focus());
+      if (id == field::kEquations[0]) break;
+      visited.push_back(id);
+    }
+    return visited;
+  }
 };
 
 // Keys are handled in the order they are typed, so the Plot of a Ctrl+T typed afterwards marks
@@ -67,10 +84,22 @@ TEST_F(Keyboard, PlusAndMinusTypedIntoAFieldAreText) {
   EXPECT_EQ(app().text(field::kXMin), "-10.000000");
 }
 
-TEST_F(Keyboard, TabMovesToTheNextField) {
-  ASSERT_TRUE(app().clickControl(field::kEquations[0]));
-  ASSERT_TRUE(app().pressKey(VK_TAB));
-  EXPECT_TRUE(WaitUntil([&] { return app().focus() == app().control(field::kEquations[1]); }));
+// The order follows the screen: equations top to bottom, the ranges, t, Plot, then the buttons
+// below it from left to right; never the graph or a scale bar. Disabled t fields are skipped.
+TEST_F(Keyboard, TabFollowsTheScreenAndShiftTabGoesBack) {
+  const std::vector<int> rest{field::kXMin, field::kXMax, field::kYMin, field::kYMax};
+  const std::vector<int> buttons{button::kPlot, control::kExport, control::kOptions, button::kZoomIn, button::kZoomOut};
+  std::vector<int> parametric(field::kEquations.begin() + 1, field::kEquations.end());
+  parametric.insert(parametric.end(), rest.begin(), rest.end());
+  std::vector<int> rectangular = parametric;
+  parametric.insert(parametric.end(), {field::kTStart, field::kTStop});
+  for (auto* order : {&parametric, &rectangular}) order->insert(order->end(), buttons.begin(), buttons.end());
+
+  ASSERT_TRUE(ChooseMode(app(), menu::kParametric));
+  EXPECT_EQ(TabWalk(false), parametric);
+  EXPECT_EQ(TabWalk(true), std::vector<int>(parametric.rbegin(), parametric.rend()));
+  ASSERT_TRUE(ChooseMode(app(), menu::kRectangular));
+  EXPECT_EQ(TabWalk(false), rectangular);
 }
 
 // A translated accelerator key is not dispatched again, where the system's menu-letter search

@@ -1,5 +1,6 @@
 #include "options_dialog.h"
 
+#include <algorithm>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -87,12 +88,22 @@ bool OptionsDialog::clickAndWaitGone(int id) const {
 bool OptionsDialog::ok() const { return clickAndWaitGone(IDOK); }
 bool OptionsDialog::cancel() const { return clickAndWaitGone(IDCANCEL); }
 
+// Inside the frame where a focused swatch draws its focus rectangle.
 std::optional<Pixel> OptionsDialog::swatchColor(int id) const {
-  const Image image = CaptureScreen(ClientOnScreen(item(id)));
+  RECT inner = ClientOnScreen(item(id));
+  InflateRect(&inner, -kFocusFrame, -kFocusFrame);
+  const Image image = CaptureScreen(inner);
   if (image.pixels.empty()) return std::nullopt;
   for (Pixel pixel : image.pixels)
     if (pixel != image.pixels.front()) return std::nullopt;
   return image.pixels.front();
+}
+
+bool OptionsDialog::showsFocusRectangle(int id) const {
+  const std::optional<Pixel> color = swatchColor(id);
+  const Image whole = CaptureScreen(ClientOnScreen(item(id)));
+  if (!color || whole.pixels.empty()) return false;
+  return std::any_of(whole.pixels.begin(), whole.pixels.end(), [&](Pixel pixel) { return pixel != *color; });
 }
 
 ShownOptions OptionsDialog::shown() const {

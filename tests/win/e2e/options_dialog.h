@@ -54,8 +54,12 @@ class OptionsDialog {
   bool ok() const;
   bool cancel() const;
 
-  // One swatch's colour as painted on the screen; none when it is not one solid colour.
+  // One swatch's colour as painted on the screen, inside the frame of its focus rectangle; none
+  // when that is not one solid colour.
   std::optional<Pixel> swatchColor(int id) const;
+  // Whether the swatch's frame shows something other than its colour: its focus rectangle.
+  bool showsFocusRectangle(int id) const;
+  static constexpr int kFocusFrame = 3;  // pixels
   ShownOptions shown() const;
   // Waits until the dialog shows these options (or this swatch this colour), as the screen lags
   // a little behind the painting.

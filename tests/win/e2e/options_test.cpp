@@ -18,6 +18,7 @@
 #include "harness/paths.h"
 #include "harness/preferences.h"
 #include "harness/steps.h"
+#include "harness/user_input.h"
 #include "harness/wait.h"
 #include "harness/window_query.h"
 #include "options_dialog.h"
@@ -104,8 +105,8 @@ RECT Units(int x, int y, int width, int height) { return {x, y, x + width, y + h
 
 std::vector<TemplateControl> OptionsTemplate() {
   std::vector<TemplateControl> controls{
-      {IDOK, "Button", "OK", Units(180, 197, 50, 14), BS_DEFPUSHBUTTON | WS_TABSTOP},
-      {IDCANCEL, "Button", "Cancel", Units(180, 181, 50, 14), BS_PUSHBUTTON | WS_TABSTOP},
+      {IDOK, "Button", "OK", Units(180, 181, 50, 14), BS_DEFPUSHBUTTON | WS_TABSTOP},
+      {IDCANCEL, "Button", "Cancel", Units(180, 197, 50, 14), BS_PUSHBUTTON | WS_TABSTOP},
       {1048, "Button", "Rectangular", Units(162, 25, 55, 10), BS_AUTORADIOBUTTON | WS_GROUP},
       {1049, "Button", "Parametric", Units(161, 39, 49, 10), BS_AUTORADIOBUTTON},
       {1050, "Button", "Polar", Units(161, 53, 32, 10), BS_AUTORADIOBUTTON},
@@ -320,6 +321,59 @@ TEST_F(Options, ASwatchOpensThePickerAtItsColourAndTheChosenColourIsDrawn) {
   core.graph().equationTexts[0] = "x/2";
   core.graph().options.graphColors[0] = chosen;
   EXPECT_TRUE(app.graphShows(core.render()));
+}
+
+// OK comes before Cancel on the screen and to Tab, the mode before the colours; a swatch that has
+// the focus shows it, and Space or Enter opens its picker as a click does.
+TEST_F(Options, TabWalksTheDialogAndSpaceOrEnterOpensASwatchsPicker) {
+  CorvaneApp app;
+  ASSERT_EQ(app.failure(), "");
+  app.menu(menu::kOptions);
+  OptionsDialog dialog(app);
+  ASSERT_TRUE(dialog.found());
+  const RECT ok = RectIn(dialog.item(IDOK), dialog.handle());
+  const RECT cancel = RectIn(dialog.item(IDCANCEL), dialog.handle());
+  EXPECT_LT(ok.top, cancel.top) << "Cancel above OK";
+
+  std::vector<int> order{IDOK, IDCANCEL, options::kRectangular};
+  order.insert(order.end(), options::kGraphSwatches.begin(), options::kGraphSwatches.end());
+  order.insert(order.end(), {options::kBackSwatch, options::kAxisSwatch, options::kShowAxes, options::kDefaults});
+  ASSERT_TRUE(BringToFront(dialog.handle()));
+  ASSERT_TRUE(WaitUntil([&] { return FocusInThreadOf(dialog.handle()) == dialog.item(IDOK); })) << "OK has not the focus first";
+  std::vector<int> visited{IDOK};
+  for (std::size_t press = 1; press <= order.size(); ++press) {
+    HWND before = FocusInThreadOf(dialog.handle());
+    PressKey(VK_TAB);
+    ASSERT_TRUE(WaitUntil([&] { return FocusInThreadOf(dialog.handle()) != before; }, 5000)) << "Tab did not move";
+    visited.push_back(GetDlgCtrlID(FocusInThreadOf(dialog.handle())));
+  }
+  order.push_back(IDOK);  // round again
+  EXPECT_EQ(visited, order);
+
+  // Tab onto the first swatch: it shows the focus, the others do not.
+  for (int press = 0; press < 3; ++press) PressKey(VK_TAB);
+  HWND first = dialog.item(options::kGraphSwatches[0]);
+  ASSERT_TRUE(WaitUntil([&] { return FocusInThreadOf(dialog.handle()) == first; }));
+  EXPECT_TRUE(WaitUntil([&] { return dialog.showsFocusRectangle(options::kGraphSwatches[0]); }, 3000));
+  EXPECT_FALSE(dialog.showsFocusRectangle(options::kGraphSwatches[1]));
+  EXPECT_TRUE(dialog.swatchShows(options::kGraphSwatches[0], MakePixel(255, 0, 0)));
+
+  for (const WORD key : {WORD(VK_SPACE), WORD(VK_RETURN)}) {
+    PressKey(key);
+    HWND colorPicker = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+      for (HWND window : TopLevelWindows(app.processId(), kDialogClass))
+        if (IsWindowVisible(window) && GetDlgItem(window, picker::kRed)) colorPicker = window;
+      return colorPicker != nullptr;
+    })) << "no picker after key " << key;
+    EXPECT_EQ(TextOf(GetDlgItem(colorPicker, picker::kRed)), "255");
+    EXPECT_EQ(TextOf(GetDlgItem(colorPicker, picker::kGreen)), "0");
+    PostMessageA(colorPicker, WM_COMMAND, MAKEWPARAM(picker::kCancel, BN_CLICKED), 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(colorPicker); }));
+    ASSERT_TRUE(BringToFront(dialog.handle()));
+    EXPECT_TRUE(IsWindow(dialog.handle())) << "Enter closed the dialog";
+  }
+  EXPECT_TRUE(dialog.cancel());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ inline constexpr std::array<int, 8> kEquations{1009, 1004, 1010, 1011, 1012, 101
 namespace control {
 inline constexpr int kGraph = 1030, kHorzScale = 1034, kVertScale = 1035;
 inline constexpr int kStatusBar = 1041;  // a child of the frame, not of the panel
+inline constexpr int kOptions = 1028, kExport = 1029;  // the panel's buttons
 // Everything in the panel's left column: it keeps its place whatever the frame's size.
 inline constexpr std::array<int, 37> kLeftColumn{
     1000, 1001, 1002, 1003, 1005, 1006, 1007, 1008, 1022, 1026, 1021, 1025, 1009,
