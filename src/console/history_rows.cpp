@@ -4,7 +4,7 @@
 
 namespace corvane {
 
-EntryRows HistoryEntryRows(int clientBottom, int rowHeight, std::size_t index) {
+EntryRows HistoryEntryRows(long long clientBottom, int rowHeight, std::size_t index) {
   const long long h = rowHeight;
   // 64-bit so that far-off entries of a huge history cannot wrap around into view.
   const long long y = clientBottom - 2 * h * static_cast<long long>(index);

@@ -17,7 +17,7 @@ struct EntryRows {
 };
 
 // The rows of the entry `index` places older than the newest (0 is the newest).
-EntryRows HistoryEntryRows(int clientBottom, int rowHeight, std::size_t index);
+EntryRows HistoryEntryRows(long long clientBottom, int rowHeight, std::size_t index);
 
 // How many entries, newest first, have a row that reaches below clientTop. The others lie wholly
 // above the client area and draw nothing, so a paint may stop after this many.

@@ -3,10 +3,10 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "app/win/application.h"
+#include "app/win/clipboard_text.h"
 #include "app/win/message_table.h"
 #include "app/win/tool_window_place.h"
 #include "app/win/window_class.h"
@@ -94,21 +94,6 @@ void AddColumns(HWND list, int dpi) {
     info.iSubItem = column;
     SendMessageA(list, LVM_INSERTCOLUMNA, column, reinterpret_cast<LPARAM>(&info));
   }
-}
-
-bool PutTextOnClipboard(HWND owner, const std::string& text) {
-  if (!OpenClipboard(owner)) return false;
-  EmptyClipboard();
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-  bool placed = false;
-  if (void* bytes = memory ? GlobalLock(memory) : nullptr) {
-    std::memcpy(bytes, text.c_str(), text.size() + 1);
-    GlobalUnlock(memory);
-    placed = SetClipboardData(CF_TEXT, memory) != nullptr;
-  }
-  if (!placed && memory) GlobalFree(memory);
-  CloseClipboard();
-  return placed;
 }
 
 }  // namespace

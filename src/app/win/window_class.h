@@ -11,6 +11,7 @@ struct WindowClassRow {
   HBRUSH background = nullptr;
   const char* menu = nullptr;
   int windowBytes = 0;  // extra bytes per window, for GetWindowLong
+  UINT extraStyle = 0;  // class styles beyond the redraw ones (CS_DBLCLKS)
 };
 
 // Redrawn whole on any size change, with the arrow cursor; false when the system refuses it.

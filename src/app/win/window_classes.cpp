@@ -7,7 +7,7 @@ namespace corvane {
 
 bool RegisterWindowClass(HINSTANCE instance, const WindowClassRow& row) {
   WNDCLASSA windowClass{};
-  windowClass.style = CS_HREDRAW | CS_VREDRAW;
+  windowClass.style = CS_HREDRAW | CS_VREDRAW | row.extraStyle;
   windowClass.lpfnWndProc = row.procedure;
   windowClass.cbWndExtra = row.windowBytes;
   windowClass.hInstance = instance;

@@ -86,11 +86,17 @@ constexpr MessageRow kDialogRows[] = {
 
 }  // namespace
 
-// The input edit's own keys come first: Up and Down recall, anything else is the edit's.
+// The input edit's own keys come first: Up and Down recall, the page keys page the history,
+// anything else is the edit's.
 LRESULT CALLBACK InputEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
                                UINT_PTR subclassId, DWORD_PTR) {
   if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN)) {
     if (ImmediateWindow* console = CurrentImmediateWindow()) console->Recall(wParam == VK_UP);
+    return 0;
+  }
+  // Page Up and Page Down page through the history from the input line too.
+  if (message == WM_KEYDOWN && (wParam == VK_PRIOR || wParam == VK_NEXT)) {
+    if (ImmediateWindow* console = CurrentImmediateWindow()) SendMessageA(console->historyControl, message, wParam, lParam);
     return 0;
   }
   if (message == WM_NCDESTROY) RemoveWindowSubclass(edit, InputEditProc, subclassId);

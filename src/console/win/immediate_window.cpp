@@ -12,6 +12,7 @@
 #include "app/win/application.h"
 #include "app/win/fields.h"
 #include "app/win/window_class.h"
+#include "console/history_scroll.h"
 #include "immediate_ids.h"
 #include "resource_ids.h"
 
@@ -48,7 +49,7 @@ bool ImmediateWindow::Create() {
   const HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   if (!RegisterWindowClass(instance, {"Immediate", ImmediateWindowProc,
                                       LoadIconA(instance, MAKEINTRESOURCEA(IDI_APP_ICON)), white}) ||
-      !RegisterWindowClass(instance, {"History", HistoryViewProc, nullptr, white})) {
+      !RegisterWindowClass(instance, {"History", HistoryViewProc, nullptr, white, nullptr, 0, CS_DBLCLKS})) {
     return false;
   }
   dpi = GetApplication().dpi;
@@ -132,6 +133,8 @@ void ImmediateWindow::EnterLine() {
   }
   SetWindowTextA(inputEdit, "");
   recall_.restart();
+  historyOffset_ = OffsetAfterNewEntry(historyOffset_, history_.size(), HistoryPageRows());
+  UpdateHistoryScrollBar();
   PaintHistory();
 }
 

@@ -2,6 +2,9 @@
 // The calculator console: a top-level window with the history above an input line.
 #include <windows.h>
 
+#include <cstddef>
+#include <optional>
+
 #include "console/console_session.h"
 #include "console/history.h"
 #include "console/line_recall.h"
@@ -34,6 +37,17 @@ class ImmediateWindow {
   void ClearInput();
   void PaintHistory();
 
+  // The history view: scrolled by rows (up for positive ones) or to a scroll bar position, an
+  // entry chosen by a click at pixel row y, copied, or put into the input for another go.
+  void ScrollHistory(long long rows);
+  void ScrollHistoryTo(long long position);
+  void ScrollHistoryToEnd(bool end);
+  int HistoryPageRows() const;
+  void UpdateHistoryScrollBar();
+  void ChooseEntryAt(int y);
+  void CopyChosenEntry() const;
+  void ReuseEntryAt(int y);
+
   HWND frameWindow = nullptr;
   HWND dialog = nullptr;
   HWND historyControl = nullptr;
@@ -45,9 +59,14 @@ class ImmediateWindow {
  private:
   void SetMenuCheck(bool checked) const;
 
+  // The entry at pixel row y of the history view, as a position from the oldest.
+  std::optional<std::size_t> PositionAt(int y) const;
+
   ConsoleSession session_;  // variables live as long as the console
   History history_;
   LineRecall recall_;
+  std::size_t historyOffset_ = 0;           // rows scrolled up from the history's end
+  std::optional<std::size_t> chosenEntry_;  // from the oldest, so new lines do not move it
 };
 
 // The console constructed last and not yet destroyed; null when there is none.
