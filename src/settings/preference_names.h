@@ -11,6 +11,7 @@ inline constexpr const char* kAxisColorValue = "Axis_Color";
 inline constexpr const char* kShowAxesValue = "Show_Axes";
 inline constexpr const char* kShowGridValue = "Show_Grid";
 inline constexpr const char* kShowImmediateValue = "Show_Imm";
+inline constexpr const char* kExportFilterValue = "Export_Filter";  // the save dialog's type chosen last
 inline constexpr const char* kMainWindowPlacement = "Main_Window_Dim";
 inline constexpr const char* kImmediateWindowPlacement = "Imm_Window_Dim";
 

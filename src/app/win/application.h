@@ -19,6 +19,7 @@
 #include "graph/graph.h"
 #include "graph/trace_cursor.h"
 #include "graph/zoom_box.h"
+#include "settings/export_name.h"
 #include "settings/frame_size_rules.h"
 
 namespace corvane {
@@ -153,6 +154,7 @@ class Application final : public ProductInfo, public GraphHost {
   HBRUSH faceBrush = nullptr;  // kept until the process ends
   GraphOptions defaultOptions;  // as ApplyDefaults set them, for the Options dialog's "Defaults"
   bool showImmediate = false;  // show the Immediate window when start-up ends
+  ExportFilter exportFilter = ExportFilter::Bitmap;  // the save dialog's file type chosen last
   Graph graphState{canvas.surface(), *this};
   TraceCursor traceCursor;
   KeyPointsWindow keyPoints;  // hidden until toggled

@@ -47,28 +47,30 @@ UINT_PTR CALLBACK CenterSaveDialog(HWND hookWindow, UINT message, WPARAM, LPARAM
 }
 
 // The name chosen in the save dialog, with the chosen filter's extension added when it has none;
-// none when the dialog was cancelled or failed.
-std::optional<std::string> ChooseExportFile(HWND owner, HINSTANCE instance) {
+// none when the dialog was cancelled or failed. The dialog starts with filter, and a save leaves
+// the type chosen there.
+std::optional<std::string> ChooseExportFile(HWND owner, HINSTANCE instance, ExportFilter& filter) {
   std::array<char, kExportNameCapacity> name{};
   OPENFILENAMEA dialog{};
   dialog.lStructSize = kDialogStructureSize;
   dialog.hwndOwner = owner;
   dialog.hInstance = instance;
   dialog.lpstrFilter = kExportFilterList;
-  dialog.nFilterIndex = 1;
+  dialog.nFilterIndex = static_cast<DWORD>(filter);
   dialog.lpstrFile = name.data();
   dialog.nMaxFile = name.size();
   dialog.Flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_HIDEREADONLY;
   dialog.lpfnHook = CenterSaveDialog;
   if (!GetSaveFileNameA(&dialog)) return std::nullopt;
-  return WithFilterExtension(name.data(), name.size(), ExportFilterOfIndex(dialog.nFilterIndex));
+  filter = ExportFilterOfIndex(dialog.nFilterIndex);
+  return WithFilterExtension(name.data(), name.size(), filter);
 }
 
 }  // namespace
 
 void Application::Export() {
   trace("Export");
-  const std::optional<std::string> path = ChooseExportFile(frame, GetInstanceHandle());
+  const std::optional<std::string> path = ChooseExportFile(frame, GetInstanceHandle(), exportFilter);
   if (!path) return;
   if (!savePicture(canvas.surface(), *path))
     MessageBoxA(frame, "Error saving image", "Error", MB_OK | MB_ICONERROR);

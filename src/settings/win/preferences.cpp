@@ -42,6 +42,9 @@ void Application::LoadPrefs() {
   graphState.options.showAxes = registryKey.ReadFlag(kShowAxesValue, graphState.options.showAxes);
   SetShowGrid(registryKey.ReadFlag(kShowGridValue, graphState.options.showGrid));
   showImmediate = registryKey.ReadFlag(kShowImmediateValue, showImmediate);
+  std::int32_t filter = static_cast<std::int32_t>(exportFilter);
+  registryKey.ReadNumber(kExportFilterValue, filter, filter);
+  exportFilter = ExportFilterOfIndex(static_cast<unsigned long>(filter));
   registryKey.RestoreWindowPlacement(kMainWindowPlacement, frame, true, true, DefaultFrameRect());
   // After the frame's: the console's first place is beside the frame where that has room.
   registryKey.RestoreWindowPlacement(kImmediateWindowPlacement, immediate.frameWindow, true, true,
@@ -58,6 +61,7 @@ void Application::SavePrefs() {
   registryKey.WriteNumber(kShowAxesValue, graphState.options.showAxes ? 1 : 0);
   registryKey.WriteNumber(kShowGridValue, graphState.options.showGrid ? 1 : 0);
   registryKey.WriteNumber(kShowImmediateValue, IsWindowVisible(immediate.frameWindow));
+  registryKey.WriteNumber(kExportFilterValue, static_cast<std::int32_t>(exportFilter));
   registryKey.SaveWindowPlacement(kMainWindowPlacement, frame, true, true);
   registryKey.SaveWindowPlacement(kImmediateWindowPlacement, immediate.frameWindow, true, true);
   SaveView();

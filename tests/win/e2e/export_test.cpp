@@ -19,6 +19,7 @@
 #include "e2e/image_magick.h"
 #include "e2e/owned_dialog.h"
 #include "e2e/scratch_folder.h"
+#include "e2e/stored_preferences.h"
 #include "harness/case_name.h"
 #include "harness/ids.h"
 #include "harness/shared_run.h"
@@ -39,6 +40,39 @@ constexpr int kFileTypeList = 1136;  // its list of file types (cmb1)
 enum class FileType { Bitmap, Png };
 
 void PrintTo(FileType type, std::ostream* out) { *out << (type == FileType::Png ? "PNG" : "bitmap"); }
+
+// Chooses the type in the dialog's list as a user does: the list's selection changes and the
+// dialog hears that the choice is made.
+bool ChooseFileType(HWND dialog, FileType type) {
+  HWND list = GetDlgItem(dialog, kFileTypeList);
+  const int index = type == FileType::Png ? 1 : 0;
+  if (!list || SendMessageA(list, CB_SETCURSEL, index, 0) != index) return false;
+  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(kFileTypeList, CBN_SELENDOK), reinterpret_cast<LPARAM>(list));
+  return true;
+}
+
+// The type the dialog's list shows chosen.
+int ChosenFileType(HWND dialog) { return static_cast<int>(SendMessageA(GetDlgItem(dialog, kFileTypeList), CB_GETCURSEL, 0, 0)); }
+
+// Chooses Export from the menu, types name into the save dialog with the file type chosen,
+// presses Save, and waits until the program has written the file or shows why not.
+testing::AssertionResult ExportWithType(const CorvaneApp& app, const std::string& name, FileType type) {
+  app.menu(menu::kExport);
+  HWND dialog = WaitForOwnedDialog(app, kFileNameEdit);
+  if (!dialog) return testing::AssertionFailure() << "no save dialog";
+  if (!ChooseFileType(dialog, type)) return testing::AssertionFailure() << "cannot choose the file type";
+  if (!SetTextOf(GetDlgItem(dialog, kFileNameEdit), name))
+    return testing::AssertionFailure() << "cannot type the name";
+  PressButton(dialog, IDOK);
+  if (!WaitUntilClosed(dialog)) {
+    auto failure = testing::AssertionFailure() << "the save dialog stays open";
+    for (const MessageBoxWindow& box : app.openMessageBoxes())
+      failure << "; box \"" << box.caption() << "\": " << box.text();
+    return failure;
+  }
+  if (!WaitUntilProgramIdle(app)) return testing::AssertionFailure() << "the program hangs";
+  return testing::AssertionSuccess();
+}
 
 const std::vector<std::string> kCurves{"sin(x)*5", "x^2/4-5"};
 
@@ -63,33 +97,8 @@ class Export : public SharedRun {
     return WaitForOwnedDialog(app(), kFileNameEdit);
   }
 
-  // Chooses the type in the dialog's list as a user does: the list's selection changes and the
-  // dialog hears that the choice is made.
-  static bool ChooseFileType(HWND dialog, FileType type) {
-    HWND list = GetDlgItem(dialog, kFileTypeList);
-    const int index = type == FileType::Png ? 1 : 0;
-    if (!list || SendMessageA(list, CB_SETCURSEL, index, 0) != index) return false;
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(kFileTypeList, CBN_SELENDOK), reinterpret_cast<LPARAM>(list));
-    return true;
-  }
-
-  // Chooses Export from the menu, types name into the save dialog with the file type chosen,
-  // presses Save, and waits until the program has written the file or shows why not.
   static testing::AssertionResult ExportAs(const std::string& name, FileType type = FileType::Bitmap) {
-    HWND dialog = OpenSaveDialog([] { app().menu(menu::kExport); });
-    if (!dialog) return testing::AssertionFailure() << "no save dialog";
-    if (!ChooseFileType(dialog, type)) return testing::AssertionFailure() << "cannot choose the file type";
-    if (!SetTextOf(GetDlgItem(dialog, kFileNameEdit), name))
-      return testing::AssertionFailure() << "cannot type the name";
-    PressButton(dialog, IDOK);
-    if (!WaitUntilClosed(dialog)) {
-      auto failure = testing::AssertionFailure() << "the save dialog stays open";
-      for (const MessageBoxWindow& box : app().openMessageBoxes())
-        failure << "; box \"" << box.caption() << "\": " << box.text();
-      return failure;
-    }
-    if (!WaitUntilProgramIdle(app())) return testing::AssertionFailure() << "the program hangs";
-    return testing::AssertionSuccess();
+    return ExportWithType(app(), name, type);
   }
 
   // The file is a picture in the format its name asks for (PNG for .png in any case, else a
@@ -218,7 +227,42 @@ TEST_F(Export, SaveDialogOffersBitmapThenPng) {
     types.emplace_back(text, text + wcslen(text));
   }
   EXPECT_EQ(types, (std::vector<std::string>{"Bitmap (*.bmp)", "PNG image (*.png)"}));
-  EXPECT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), 0) << "the bitmap is not chosen first";
+  PressButton(dialog, IDCANCEL);
+  ASSERT_TRUE(WaitUntilClosed(dialog));
+
+  // Each save leaves its type chosen for the next one; a cancelled dialog changes nothing.
+  for (const FileType type : {FileType::Png, FileType::Bitmap, FileType::Png}) {
+    ASSERT_TRUE(ExportAs(folder_ / "typed", type));
+    HWND next = OpenSaveDialog([] { app().menu(menu::kExport); });
+    ASSERT_TRUE(next);
+    EXPECT_EQ(ChosenFileType(next), type == FileType::Png ? 1 : 0) << testing::PrintToString(type);
+    ASSERT_TRUE(ChooseFileType(next, type == FileType::Png ? FileType::Bitmap : FileType::Png));
+    PressButton(next, IDCANCEL);
+    ASSERT_TRUE(WaitUntilClosed(next));
+  }
+}
+
+// The type chosen last is kept between runs, as "Export_Filter" (1 for the bitmap, 2 for PNG).
+TEST(ExportKept, TheSaveDialogStartsWithTheTypeChosenInTheRunBefore) {
+  const ScratchFolder folder;
+  ASSERT_TRUE(folder.created());
+  {
+    CorvaneApp app;
+    ASSERT_EQ(app.failure(), "");
+    ASSERT_TRUE(ExportWithType(app, folder / "graph", FileType::Png));
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"graph.png"});
+    PostMessageA(app.frame(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(app.waitForExit());
+  }
+  EXPECT_TRUE(HoldsNumber(HKEY_CURRENT_USER, "Export_Filter", 2));
+  CorvaneApp again(StoredPreferences::Kept);
+  ASSERT_EQ(again.failure(), "");
+  again.menu(menu::kExport);
+  HWND dialog = WaitForOwnedDialog(again, kFileNameEdit);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(ChosenFileType(dialog), 1) << "PNG is not chosen";
+  PressButton(dialog, IDCANCEL);
+  EXPECT_TRUE(WaitUntilClosed(dialog));
 }
 
 class ExportType : public Export, public testing::WithParamInterface<FileType> {};

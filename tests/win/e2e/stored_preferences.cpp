@@ -95,7 +95,8 @@ std::vector<NamedNumber> DefaultPreferenceTable() {
           {"Axis_Color", 0x00000000},
           {"Show_Axes", 1},
           {"Show_Grid", 0},
-          {"Show_Imm", 0}};
+          {"Show_Imm", 0},
+          {"Export_Filter", 1}};
 }
 
 std::vector<NamedNumber> PlacementValues(const std::string& baseName, const RECT& rect) {
