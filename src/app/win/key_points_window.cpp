@@ -40,6 +40,11 @@ LRESULT OnSize(HWND, WPARAM, LPARAM) {
   return 0;
 }
 
+LRESULT OnDpiChanged(HWND, WPARAM wParam, LPARAM lParam) {
+  Window().DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+  return 0;
+}
+
 // The close box hides the window, as the menu item does.
 LRESULT OnClose(HWND, WPARAM, LPARAM) {
   GetApplication().ToggleKeyPoints();
@@ -81,6 +86,7 @@ constexpr MessageRow kRows[] = {
     {WM_SETFOCUS, OnSetFocus},
     {WM_CLOSE, OnClose},
     {WM_NOTIFY, OnNotify},
+    {WM_DPICHANGED, OnDpiChanged},
     {WM_CREATE, IgnoreMessage},
     {WM_DESTROY, IgnoreMessage},
 };
@@ -132,6 +138,19 @@ void KeyPointsWindow::Show(const Graph& graph) {
 }
 
 void KeyPointsWindow::Hide() { ShowWindow(window, SW_HIDE); }
+
+// The columns grow or shrink with the DPI; the window takes the system's suggested rectangle.
+void KeyPointsWindow::DpiChanged(int newDpi, const RECT& suggested) {
+  if (newDpi <= 0) return;
+  for (int column = 0; column < 4; ++column) {
+    const auto width = static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, column, 0));
+    SendMessageA(list, LVM_SETCOLUMNWIDTH, column, MulDiv(width, newDpi, dpi_));
+  }
+  dpi_ = newDpi;
+  SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  FitFirstColumn();
+}
 
 void KeyPointsWindow::Refresh(const Graph& graph) {
   if (!IsVisible()) return;

@@ -20,6 +20,8 @@ class KeyPointsWindow {
   // Beside the owner, refreshed from graph, then shown.
   void Show(const Graph& graph);
   void Hide();
+  // A new DPI (the window moved to another monitor): the suggested rectangle, columns to match.
+  void DpiChanged(int newDpi, const RECT& suggested);
   // Finds the key points again and shows them (nothing while the window is hidden).
   void Refresh(const Graph& graph);
 

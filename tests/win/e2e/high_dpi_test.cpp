@@ -3,7 +3,7 @@
 // inside its window's client area at the default size, and no control's text is cut (nor a status
 // bar part's or a list column's), measured with the dialog font at that DPI; the frame shrunk as
 // far as it goes still holds the whole panel. A synthetic WM_DPICHANGED gives the frame the
-// suggested rectangle.
+// suggested rectangle, and so do the tool windows, whose parts grow with the DPI.
 #include <windows.h>
 #include <commctrl.h>
 #include <string.h>
@@ -69,12 +69,8 @@ bool ShowCoordinates(const CorvaneApp& app) {
 
 // The header and every cell of the Key Points list fit their columns.
 void ExpectKeyPointsFit(const CorvaneApp& app, int dpi) {
-  app.menu(menu::kKeyPoints);
-  HWND window = nullptr;
-  ASSERT_TRUE(WaitUntil([&] {
-    window = FindTopLevelWindow(app.processId(), "KeyPoints", "Key Points");
-    return window && IsWindowVisible(window);
-  })) << "no Key Points window";
+  HWND window = ShowToolWindow(app, menu::kKeyPoints, "KeyPoints", "Key Points");
+  ASSERT_TRUE(window) << "no Key Points window";
   HWND list = FindWindowExA(window, nullptr, "SysListView32", nullptr);
   ASSERT_TRUE(list);
   ExpectLaidOut(window, "Key Points window", dpi);
@@ -117,12 +113,8 @@ TEST_P(HighDpi, EveryWindowShowsAllItsControlsUncut) {
   KeepScreenshot(app.frame(), dpi, "main-window");
   ExpectKeyPointsFit(app, dpi);
 
-  app.menu(menu::kImmediate);
-  HWND immediate = nullptr;
-  ASSERT_TRUE(WaitUntil([&] {
-    immediate = FindTopLevelWindow(app.processId(), "Immediate", "Corvane: Immediate");
-    return immediate && IsWindowVisible(immediate);
-  }));
+  HWND immediate = ShowToolWindow(app, menu::kImmediate, "Immediate", "Corvane: Immediate");
+  ASSERT_TRUE(immediate);
   HWND console = FindWindowExA(immediate, nullptr, kDialogClass, nullptr);
   ASSERT_TRUE(console);
   ExpectLaidOut(console, "Immediate window", dpi);
@@ -207,6 +199,46 @@ TEST(DpiChange, FrameTakesTheSuggestedRectangleAndLaysOutAgain) {
   EXPECT_GT(Width(graph), 10);
   EXPECT_EQ(RectIn(app.control(control::kHorzScale), app.panel()).top, graph.bottom);
   ExpectLaidOut(app.panel(), "panel after the change", 96);
+}
+
+// Each tool window takes the rectangle the system suggests for a new DPI, and its parts grow with
+// it: the console's input line and button, the Key Points list's columns.
+TEST(DpiChange, ToolWindowsTakeTheSuggestedRectangleAndScaleTheirParts) {
+  CorvaneApp app;
+  ASSERT_EQ(app.failure(), "");
+  RECT work{};
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+  const auto tellNewDpi = [&](HWND window) {
+    RECT before{};
+    GetWindowRect(window, &before);
+    const RECT suggested{work.left + 30, work.top + 40, work.left + 30 + Width(before) * 3 / 2,
+                         work.top + 40 + Height(before) * 3 / 2};
+    const RemoteBuffer remote(window, sizeof suggested);
+    EXPECT_TRUE(remote.write(&suggested, sizeof suggested));
+    SendMessageA(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(remote.at()));
+    RECT after{};
+    GetWindowRect(window, &after);
+    EXPECT_EQ(Describe(after), Describe(suggested));
+  };
+
+  HWND immediate = ShowToolWindow(app, menu::kImmediate, "Immediate", "Corvane: Immediate");
+  ASSERT_TRUE(immediate);
+  HWND console = FindWindowExA(immediate, nullptr, kDialogClass, nullptr);
+  ASSERT_TRUE(console);
+  const auto heightOf = [&](int id) { RECT r{}; GetWindowRect(GetDlgItem(console, id), &r); return Height(r); };
+  const int input = heightOf(1046), button = heightOf(1);
+  tellNewDpi(immediate);
+  EXPECT_EQ(heightOf(1046), MulDiv(input, 144, 96));
+  EXPECT_EQ(heightOf(1), MulDiv(button, 144, 96));
+  ExpectLaidOut(console, "Immediate window after the change", 96);
+
+  HWND keyPoints = ShowToolWindow(app, menu::kKeyPoints, "KeyPoints", "Key Points");
+  ASSERT_TRUE(keyPoints);
+  HWND list = FindWindowExA(keyPoints, nullptr, "SysListView32", nullptr);
+  ASSERT_TRUE(list);
+  const auto lastColumn = static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, 3, 0));
+  tellNewDpi(keyPoints);
+  EXPECT_EQ(static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, 3, 0)), MulDiv(lastColumn, 144, 96));
 }
 
 }  // namespace

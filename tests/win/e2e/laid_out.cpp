@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/dialog_font.h"
+#include "harness/wait.h"
 #include "harness/window_query.h"
 
 namespace corvane::e2e {
@@ -108,6 +109,16 @@ void ExpectBesideTheFrame(HWND tool, HWND frameWindow, const std::string& what) 
     EXPECT_FALSE(IntersectRect(&common, &frame, &window))
         << what << " at " << Describe(window) << " covers the frame at " << Describe(frame);
   }
+}
+
+HWND ShowToolWindow(const CorvaneApp& app, int command, const char* windowClass, const char* title) {
+  app.menu(command);
+  HWND window = nullptr;
+  WaitUntil([&] {
+    window = FindTopLevelWindow(app.processId(), windowClass, title);
+    return window && IsWindowVisible(window);
+  });
+  return window;
 }
 
 DisplayDpi::DisplayDpi(DWORD dpi) : previous_(Read()) { Write(dpi); }

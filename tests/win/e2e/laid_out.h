@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "harness/corvane_app.h"
+
 namespace corvane::e2e {
 
 // Sets the display's DPI for programs started from now on; the previous one comes back after.
@@ -23,6 +25,9 @@ class DisplayDpi {
 // Every visible child of window inside its client area, and its text (one line) not wider or
 // taller than the control leaves room for, measured with the dialog font at dpi.
 void ExpectLaidOut(HWND window, const std::string& what, int dpi);
+
+// Chooses the menu command that shows a tool window and waits for it; null when none shows.
+HWND ShowToolWindow(const CorvaneApp& app, int command, const char* windowClass, const char* title);
 
 // A tool window lies inside the work area, and clear of the frame where the work area has the
 // room beside it.

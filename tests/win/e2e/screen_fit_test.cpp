@@ -55,16 +55,6 @@ void ExpectWholePanel(const CorvaneApp& app, const RECT& work, int dpi, const st
   KeepScreenshotOf(app.frame(), "screens/" + ScreenName(dpi) + "-" + when + ".bmp");
 }
 
-HWND ShownToolWindow(const CorvaneApp& app, int command, const char* windowClass, const char* title) {
-  app.menu(command);
-  HWND window = nullptr;
-  WaitUntil([&] {
-    window = FindTopLevelWindow(app.processId(), windowClass, title);
-    return window && IsWindowVisible(window);
-  });
-  return window;
-}
-
 TEST(ScreenFit, ThePanelShowsWholeAndTheToolWindowsOpenBesideTheFrame) {
   const int dpi = ScreenDpi();
   if (dpi == 0) GTEST_SKIP() << "run by tests/win/screen_fit.sh on a display of each screen's size";
@@ -79,7 +69,7 @@ TEST(ScreenFit, ThePanelShowsWholeAndTheToolWindowsOpenBesideTheFrame) {
 
   for (const auto& tool : {std::pair{menu::kKeyPoints, std::pair{"KeyPoints", "Key Points"}},
                            std::pair{menu::kImmediate, std::pair{"Immediate", "Corvane: Immediate"}}}) {
-    HWND window = ShownToolWindow(app, tool.first, tool.second.first, tool.second.second);
+    HWND window = ShowToolWindow(app, tool.first, tool.second.first, tool.second.second);
     ASSERT_TRUE(window) << tool.second.second;
     ExpectBesideTheFrame(window, app.frame(), tool.second.second);
     KeepScreenshotOf(window, "screens/" + ScreenName(dpi) + "-" + tool.second.first + ".bmp");
