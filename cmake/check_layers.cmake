@@ -1,5 +1,6 @@
 # Fails when a source file includes a header of an area above its own or beside it:
-#   engine < text < graph < console, settings < tools < resources < the Windows layer (win/ folders).
+#   engine < text < graph < console, settings < document < tools < resources < the Windows layer
+#   (win/ folders).
 # A header without a folder ("resource_ids.h") belongs to the resources, which only the Windows layer
 # uses. Usage: cmake -DROOT=<folder that holds the areas> -P check_layers.cmake
 if(NOT ROOT)
@@ -11,9 +12,10 @@ set(level_text 1)
 set(level_graph 2)
 set(level_console 3)
 set(level_settings 3)
-set(level_tools 4)
-set(level_resources 5)
-set(level_win 6)
+set(level_document 4)
+set(level_tools 5)
+set(level_resources 6)
+set(level_win 7)
 
 # The area of a path relative to ROOT, or of an include path.
 function(area_of path out)

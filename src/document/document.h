@@ -1,0 +1,26 @@
+#pragma once
+// A document: everything that makes the graph, as a .corvane file holds it. A document made
+// without values is the graph of a first run.
+#include <array>
+#include <string>
+
+#include "graph/graph.h"
+#include "graph/graph_options.h"
+
+namespace corvane {
+
+struct ValueRange {
+  double low, high;
+  bool operator==(const ValueRange&) const = default;
+};
+
+struct Document {
+  GraphOptions options;  // the mode, the colours, the axes and the grid
+  std::array<std::string, kEquationSlots> equations;  // UTF-8, as the fields show them
+  ValueRange x{-10, 10}, y{-10, 10};
+  ValueRange t{-10, 10};
+  double zoomFactor = kDefaultZoomFactor;
+  bool operator==(const Document&) const = default;
+};
+
+}  // namespace corvane

@@ -1,0 +1,47 @@
+// Every key of a document file. A new value of the graph becomes a new row of DocumentKeys (and a
+// member of Document when it is not yet part of one; the options travel whole).
+#include "document/document_keys.h"
+
+namespace corvane {
+namespace {
+
+// A key whose value is the member access(document) in the text form of Kind. access is a generic
+// lambda, so that it serves the writer's const document and the reader's.
+template <class Kind, class Access>
+DocumentKey Key(std::string name, Access access) {
+  return {std::move(name), [access](const Document& document) { return Kind::Write(access(document)); },
+          [access](std::string_view text, Document& document) { return Kind::Read(text, access(document)); }};
+}
+
+std::string Numbered(const char* name, int number) { return name + std::to_string(number); }
+
+std::vector<DocumentKey> MakeKeys() {
+  std::vector<DocumentKey> keys;
+  keys.push_back(Key<ModeText>("mode", [](auto& d) -> auto& { return d.options.graphMode; }));
+  for (int slot = 0; slot < kEquationSlots; ++slot) {
+    keys.push_back(Key<EquationText>(Numbered("equation ", slot + 1),
+                                     [slot](auto& d) -> auto& { return d.equations[slot]; }));
+  }
+  keys.push_back(Key<ViewRangeText>("x range", [](auto& d) -> auto& { return d.x; }));
+  keys.push_back(Key<ViewRangeText>("y range", [](auto& d) -> auto& { return d.y; }));
+  keys.push_back(Key<StepRangeText>("t range", [](auto& d) -> auto& { return d.t; }));
+  keys.push_back(Key<ZoomFactorText>("zoom factor", [](auto& d) -> auto& { return d.zoomFactor; }));
+  for (int slot = 0; slot < kEquationSlots; ++slot) {
+    keys.push_back(Key<ColorText>(Numbered("color ", slot + 1),
+                                  [slot](auto& d) -> auto& { return d.options.graphColors[slot]; }));
+  }
+  keys.push_back(Key<ColorText>("background color", [](auto& d) -> auto& { return d.options.backColor; }));
+  keys.push_back(Key<ColorText>("axis color", [](auto& d) -> auto& { return d.options.axisColor; }));
+  keys.push_back(Key<SwitchText>("axes", [](auto& d) -> auto& { return d.options.showAxes; }));
+  keys.push_back(Key<SwitchText>("grid", [](auto& d) -> auto& { return d.options.showGrid; }));
+  return keys;
+}
+
+}  // namespace
+
+const std::vector<DocumentKey>& DocumentKeys() {
+  static const std::vector<DocumentKey> keys = MakeKeys();
+  return keys;
+}
+
+}  // namespace corvane
