@@ -75,6 +75,14 @@
 #define IDM_PREVIOUS_VIEW 40030  // also the command of its accelerator
 #define IDM_NEXT_VIEW 40031      // also the command of its accelerator
 #define IDM_ZOOM_BOX 40042
+// The document commands; New, Open and Save are also the commands of their accelerators.
+#define IDM_NEW 40032
+#define IDM_OPEN 40033
+#define IDM_SAVE 40034
+#define IDM_SAVE_AS 40035
+// The recent files, most recent first: IDM_RECENT_FILE_1 + 0 to 3.
+#define IDM_RECENT_FILE_1 40037
+#define IDM_RECENT_FILE_4 40040
 
 // Accelerator commands
 #define IDA_EXPORT 40011

@@ -93,8 +93,10 @@ std::string EquationText::Write(const std::string& equation) {
 }
 
 Problem EquationText::Read(std::string_view text, std::string& equation) {
-  if (Utf8Length(text) > std::size_t(kLineTextLimit))
-    return "longer than " + std::to_string(kLineTextLimit) + " characters";
+  if (Utf8Length(text) > std::size_t(kLineTextLimit)) {
+    std::string problem = "longer than ";
+    return problem.append(std::to_string(kLineTextLimit)).append(" characters");
+  }
   equation = text;
   return std::nullopt;
 }

@@ -32,12 +32,14 @@ StoredData StoredDouble(double value) {
   return data;
 }
 
-std::optional<std::string> StoredEquationText(const StoredData& data) {
+std::optional<std::string> StoredTextUpTo(const StoredData& data, std::size_t maxLength) {
   if (data.type != StoredType::Text) return std::nullopt;
   const auto end = std::find(data.bytes.begin(), data.bytes.end(), 0);
-  if (end - data.bytes.begin() > kLineTextLimit) return std::nullopt;
+  if (std::size_t(end - data.bytes.begin()) > maxLength) return std::nullopt;
   return std::string(data.bytes.begin(), end);
 }
+
+std::optional<std::string> StoredEquationText(const StoredData& data) { return StoredTextUpTo(data, kLineTextLimit); }
 
 std::optional<double> StoredFiniteDouble(const StoredData& data) {
   if (data.type != StoredType::Binary || data.bytes.size() != kStoredDoubleBytes) return std::nullopt;

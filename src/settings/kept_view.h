@@ -33,8 +33,10 @@ StoredData StoredText(std::string_view text);
 // The eight bytes of an IEEE 754 double, least significant first.
 StoredData StoredDouble(double value);
 
-// The text of Text data up to its terminator (or its end), when it is no longer than an equation
-// field is read; none otherwise.
+// The text of Text data up to its terminator (or its end), when it has at most maxLength
+// characters; none otherwise.
+std::optional<std::string> StoredTextUpTo(const StoredData& data, std::size_t maxLength);
+// Such a text no longer than an equation field is read.
 std::optional<std::string> StoredEquationText(const StoredData& data);
 // The number in exactly eight Binary bytes, when it is finite; none otherwise.
 std::optional<double> StoredFiniteDouble(const StoredData& data);

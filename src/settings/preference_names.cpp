@@ -18,6 +18,8 @@ std::string GraphColorValueName(int graphNumber) { return Numbered("Graph_Color_
 
 std::string EquationValueName(int slotNumber) { return Numbered("Equation_", slotNumber); }
 
+std::string RecentFileValueName(int number) { return Numbered("Recent_File_", number); }
+
 std::string PlacementValueName(std::string_view baseName, PlacementPart part) {
   static constexpr const char* kSuffixes[] = {"_x", "_y", "_dx", "_dy"};
   return std::string(baseName) + kSuffixes[static_cast<int>(part)];

@@ -29,6 +29,11 @@ inline constexpr const char* kZoomFactorValue = "Zoom_Factor";
 // "Equation_1" to "Equation_8" for slot 1 to 8.
 std::string EquationValueName(int slotNumber);
 
+// The documents: the one open at exit (empty when it was untitled) and the recent files.
+inline constexpr const char* kLastDocumentValue = "Last_Document";
+// "Recent_File_1" to "Recent_File_4", most recent first.
+std::string RecentFileValueName(int number);
+
 enum class PlacementPart { Left, Top, Width, Height };
 
 // The base name of a placement followed by "_x", "_y", "_dx" or "_dy".

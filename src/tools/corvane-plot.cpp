@@ -1,10 +1,14 @@
-// corvane-plot: draws equations exactly as the graph's canvas would hold them and writes the
-// picture as a bitmap file (a PNG file for a name ending in .png), for scripted pictures and as
-// the reference for screen tests; prints the key points of the curves on request.
+// corvane-plot: draws equations or a document exactly as the graph's canvas would hold them and
+// writes the picture as a bitmap file (a PNG file for a name ending in .png), for scripted
+// pictures and as the reference for screen tests; prints the key points of the curves on request.
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "document/document_file.h"
+#include "document/document_graph.h"
+#include "document/document_messages.h"
 #include "graph/graph.h"
 #include "graph/key_points.h"
 #include "graph/picture_file.h"
@@ -34,24 +38,25 @@ void PrintKeyPoints(const corvane::Graph& graph) {
   }
 }
 
-// The plot command's checks and drawing, then the key points and the export.
+// The plot command's checks and drawing, then the key points and the export. A document's
+// equations open as the program opens them: those that do not compile are left out.
 int Render(const corvane::PlotRequest& request) {
   corvane::Canvas canvas(request.width, request.height);
   corvane::NullGraphHost host;
   corvane::Graph graph(canvas, host);
-  graph.options = request.options;
 
-  if (!graph.SetRange(request.xMin, request.xMax, request.yMin, request.yMax, false)) {
+  if (!corvane::ShowDocumentIn(graph, request.document)) {
     std::cerr << corvane::kInvalidRange << '\n';
     return kRefused;
   }
-  if (graph.options.graphMode != corvane::GraphMode::Rectangular) graph.SetStep(request.tStart, request.tStop, false);
-  auto texts = request.equations;
-  if (const auto message = corvane::CheckEquations(graph.options.graphMode, texts)) {
-    std::cerr << message->text << '\n';
-    return kRefused;
+  if (request.equationsGiven) {
+    auto texts = request.document.equations;
+    if (const auto message = corvane::CheckEquations(graph.options.graphMode, texts)) {
+      std::cerr << message->text << '\n';
+      return kRefused;
+    }
+    graph.equationTexts = texts;
   }
-  graph.equationTexts = texts;
   graph.Replot();
   if (request.points) PrintKeyPoints(graph);
   if (request.output.empty()) return kSaved;
@@ -62,14 +67,26 @@ int Render(const corvane::PlotRequest& request) {
   return kSaved;
 }
 
+// The request of the command line; with --file, its options applied onto the file's document.
+std::optional<corvane::PlotRequest> Request(const std::vector<std::string>& arguments) {
+  const auto request = corvane::ParsePlotArguments(arguments);
+  if (!request) {
+    std::cerr << corvane::kPlotUsage;
+    return std::nullopt;
+  }
+  if (request->documentFile.empty()) return request;
+  const corvane::DocumentReading reading = corvane::LoadDocumentFile(request->documentFile);
+  if (const auto* error = std::get_if<corvane::DocumentError>(&reading)) {
+    std::cerr << corvane::OpenFailureText(request->documentFile, corvane::DescribeDocumentError(*error)) << '\n';
+    return std::nullopt;
+  }
+  return corvane::ParsePlotArguments(arguments, std::get<corvane::Document>(reading));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  const auto request = corvane::ParsePlotArguments(arguments);
-  if (!request) {
-    std::cerr << corvane::kPlotUsage;
-    return kRefused;
-  }
-  return Render(*request);
+  const auto request = Request(arguments);
+  return request ? Render(*request) : kRefused;
 }

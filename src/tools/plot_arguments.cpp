@@ -10,25 +10,25 @@
 namespace corvane {
 
 const char* const kPlotUsage =
-    "usage: corvane-plot [--mode rect|param|polar] [--x MIN:MAX] [--y MIN:MAX] [--t START:STOP]\n"
-    "                    [--size WxH] [--no-axes] [--grid] [--color N=RRGGBB]... [--back RRGGBB]\n"
-    "                    [--axis RRGGBB] [--points] --eq TEXT... [-o FILE]\n"
+    "usage: corvane-plot [--file DOCUMENT] [--mode rect|param|polar] [--x MIN:MAX] [--y MIN:MAX]\n"
+    "                    [--t START:STOP] [--size WxH] [--no-axes] [--grid] [--color N=RRGGBB]...\n"
+    "                    [--back RRGGBB] [--axis RRGGBB] [--points] [--eq TEXT...] [-o FILE]\n"
     "Draws up to eight equations (one --eq each, in slot order; parametric: x1 y1 x2 y2 ...)\n"
     "as the graph would show them and writes the picture (-o) as a 24-bit BMP file, or as a PNG\n"
     "file when FILE ends in .png.\n"
+    "--file draws a .corvane document; the other options change its values, and --eq replaces\n"
+    "its equations. One of --eq and --file is needed.\n"
     "--points prints the key points of the rectangular curves in the view, one a line:\n"
     "curve, kind, x, y, tab-separated. One of -o and --points is needed.\n";
 
 namespace {
 
-
-bool ParsePair(std::string_view text, double& low, double& high) {
+bool ParsePair(std::string_view text, ValueRange& range) {
   const std::size_t colon = text.find(':');
   if (colon == std::string_view::npos) return false;
   const std::string_view first = text.substr(0, colon), second = text.substr(colon + 1);
   if (!IsDecimalNumber(first, '.') || !IsDecimalNumber(second, '.')) return false;
-  low = ParseDecimal(first);
-  high = ParseDecimal(second);
+  range = {ParseDecimal(first), ParseDecimal(second)};
   return true;
 }
 
@@ -75,17 +75,20 @@ bool ParseMode(std::string_view text, GraphMode& mode) {
 
 }  // namespace
 
-std::optional<PlotRequest> ParsePlotArguments(const std::vector<std::string>& arguments) {
+std::optional<PlotRequest> ParsePlotArguments(const std::vector<std::string>& arguments, const Document& start) {
   PlotRequest request;
+  request.document = start;
+  Document& document = request.document;
+  GraphOptions& options = document.options;
   int equations = 0;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& option = arguments[i];
     if (option == "--no-axes") {
-      request.options.showAxes = false;
+      options.showAxes = false;
       continue;
     }
     if (option == "--grid") {
-      request.options.showGrid = true;
+      options.showGrid = true;
       continue;
     }
     if (option == "--points") {
@@ -96,20 +99,27 @@ std::optional<PlotRequest> ParsePlotArguments(const std::vector<std::string>& ar
     if (i + 1 >= arguments.size()) return std::nullopt;
     const std::string& value = arguments[++i];
     bool valid = true;
-    if (option == "--mode") valid = ParseMode(value, request.options.graphMode);
-    else if (option == "--x") valid = ParsePair(value, request.xMin, request.xMax);
-    else if (option == "--y") valid = ParsePair(value, request.yMin, request.yMax);
-    else if (option == "--t") valid = ParsePair(value, request.tStart, request.tStop);
+    if (option == "--mode") valid = ParseMode(value, options.graphMode);
+    else if (option == "--x") valid = ParsePair(value, document.x);
+    else if (option == "--y") valid = ParsePair(value, document.y);
+    else if (option == "--t") valid = ParsePair(value, document.t);
     else if (option == "--size") valid = ParseSize(value, request.width, request.height);
-    else if (option == "--color") valid = ParseSlotColor(value, request.options);
-    else if (option == "--back") valid = ParseColor(value, request.options.backColor);
-    else if (option == "--axis") valid = ParseColor(value, request.options.axisColor);
+    else if (option == "--color") valid = ParseSlotColor(value, options);
+    else if (option == "--back") valid = ParseColor(value, options.backColor);
+    else if (option == "--axis") valid = ParseColor(value, options.axisColor);
     else if (option == "-o") valid = !(request.output = value).empty();
-    else if (option == "--eq" && equations < kEquationSlots) request.equations[equations++] = value;
-    else valid = false;
+    else if (option == "--file") valid = !(request.documentFile = value).empty();
+    else if (option == "--eq" && equations < kEquationSlots) {
+      if (equations == 0) document.equations = {};
+      document.equations[equations++] = value;
+    } else {
+      valid = false;
+    }
     if (!valid) return std::nullopt;
   }
-  if (equations == 0 || (request.output.empty() && !request.points)) return std::nullopt;
+  request.equationsGiven = equations > 0;
+  if ((equations == 0 && request.documentFile.empty()) || (request.output.empty() && !request.points))
+    return std::nullopt;
   return request;
 }
 

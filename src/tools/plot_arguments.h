@@ -5,24 +5,25 @@
 #include <string>
 #include <vector>
 
-#include "graph/graph_options.h"
+#include "document/document.h"
 
 namespace corvane {
 
 struct PlotRequest {
-  GraphOptions options;
-  double xMin = -10, xMax = 10, yMin = -10, yMax = 10;
-  double tStart = -10, tStop = 10;
+  Document document;    // what is drawn: a first run's graph, or the --file document's
+  bool equationsGiven = false;  // by --eq: checked as the plot command checks them
   int width = 400, height = 400;
-  std::array<std::string, kEquationSlots> equations;
   std::string output;  // may stay empty when the key points are asked for
   bool points = false;  // print the key points of the rectangular curves
+  std::string documentFile;  // --file
 };
 
 extern const char* const kPlotUsage;
 
-// Nothing when an option is unknown, lacks its value, has a malformed value, or when no --eq,
-// more than eight --eq, or neither -o nor --points was given.
-std::optional<PlotRequest> ParsePlotArguments(const std::vector<std::string>& arguments);
+// The options applied in turn onto start (the first --eq replaces all of its equations). Nothing
+// when an option is unknown, lacks its value, has a malformed value, or when neither --eq nor
+// --file, more than eight --eq, or neither -o nor --points was given.
+std::optional<PlotRequest> ParsePlotArguments(const std::vector<std::string>& arguments,
+                                              const Document& start = Document{});
 
 }  // namespace corvane

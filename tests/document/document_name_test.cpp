@@ -1,6 +1,7 @@
-// How documents are named to the user: the caption, the question before losing changes and the
-// recent files' menu items.
+// How documents are named to the user: the caption, the question before losing changes, the
+// recent files' menu items and the messages about files that cannot be opened or saved.
 #include "document/document_name.h"
+#include "document/document_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,14 @@ TEST(RecentFileMenuTexts, NumberTheNamesDoubleAmpersandsAndTellSharedNamesApartB
   EXPECT_EQ(RecentFileMenuTexts(paths),
             (std::vector<std::string>{"&1 sine waves (C:\\a)", "&2 R&&D", "&3 Sine Waves (C:\\c)", "&4 circle"}));
   EXPECT_EQ(RecentFileMenuTexts({}), std::vector<std::string>{});
+}
+
+TEST(DocumentMessages, NameTheFileAndWhatHappened) {
+  EXPECT_EQ(OpenFailureText("C:\\g\\a.corvane", "Line 3: mode: \"x\" is not rectangular, parametric or polar."),
+            "Cannot open \"C:\\g\\a.corvane\".\nLine 3: mode: \"x\" is not rectangular, parametric or polar.");
+  EXPECT_EQ(MissingRecentFileText("C:\\g\\a.corvane"),
+            "\"C:\\g\\a.corvane\" no longer exists. It has been removed from the recent files.");
+  EXPECT_EQ(SaveFailureText("C:\\g\\a.corvane"), "Cannot save \"C:\\g\\a.corvane\". The file on disk was left as it was.");
 }
 
 }  // namespace

@@ -15,6 +15,11 @@ TEST(PreferenceNames, EquationsAreNumberedFromOne) {
   EXPECT_EQ(EquationValueName(8), "Equation_8");
 }
 
+TEST(PreferenceNames, RecentFilesAreNumberedFromOne) {
+  EXPECT_EQ(RecentFileValueName(1), "Recent_File_1");
+  EXPECT_EQ(RecentFileValueName(4), "Recent_File_4");
+}
+
 TEST(PreferenceNames, PlacementNamesAppendTheSuffix) {
   EXPECT_EQ(PlacementValueName(kMainWindowPlacement, PlacementPart::Left), "Main_Window_Dim_x");
   EXPECT_EQ(PlacementValueName(kMainWindowPlacement, PlacementPart::Top), "Main_Window_Dim_y");

@@ -228,6 +228,46 @@ if(NOT polar_points_status EQUAL 0 OR NOT polar_points STREQUAL "" OR NOT polar_
   fail("--points in polar mode: ${polar_points_status} '${polar_points}' '${polar_points_error}'")
 endif()
 
+# --- A document draws as the options it holds; the other options change its values, --eq replaces
+# its equations, and an equation that does not compile is left out as the program leaves it.
+file(WRITE "${WORK}/waves.corvane"
+     "Corvane graph 1\n# polar\nmode = polar\nequation 1 = 1\nequation 2 = 2*\nequation 3 = t/4\n"
+     "x range = -2 2\ny range = -2 2\nt range = 0 6\nbackground color = #000080\nfuture key = 1\n")
+set(documents
+  "--file,waves.corvane|--mode,polar,--x,-2:2,--y,-2:2,--t,0:6,--back,000080,--eq,1,--eq, ,--eq,t/4"
+  "--file,waves.corvane,--x,-4:4,--back,FFFFFF|--mode,polar,--x,-4:4,--y,-2:2,--t,0:6,--eq,1,--eq, ,--eq,t/4"
+  "--eq,t,--file,waves.corvane|--mode,polar,--x,-2:2,--y,-2:2,--t,0:6,--back,000080,--eq,t")
+foreach(pair IN LISTS documents)
+  string(REPLACE "|" ";" sides "${pair}")
+  list(GET sides 0 with_file)
+  list(GET sides 1 with_options)
+  string(REPLACE "," ";" with_file "${with_file}")
+  string(REPLACE "," ";" with_options "${with_options}")
+  execute_process(COMMAND "${PLOT}" ${with_file} -o from_file.bmp WORKING_DIRECTORY "${WORK}"
+                  RESULT_VARIABLE file_status ERROR_VARIABLE file_error)
+  execute_process(COMMAND "${PLOT}" ${with_options} -o from_options.bmp WORKING_DIRECTORY "${WORK}"
+                  RESULT_VARIABLE options_status ERROR_VARIABLE options_error)
+  execute_process(COMMAND "${COMPARE}" -metric AE "${WORK}/from_file.bmp" "${WORK}/from_options.bmp" null:
+                  RESULT_VARIABLE same ERROR_VARIABLE differing)
+  if(NOT file_status EQUAL 0 OR NOT options_status EQUAL 0 OR NOT same EQUAL 0)
+    fail("'${with_file}' against '${with_options}': status ${file_status} '${file_error}' and "
+         "${options_status} '${options_error}', ${differing} pixels differ")
+  endif()
+endforeach()
+file(WRITE "${WORK}/reversed.corvane" "Corvane graph 1\nmode = polar\n\nx range = 2 -2\n")
+set(bad_documents
+  "reversed.corvane|Cannot open \"reversed.corvane\".\nLine 4: x range: the first number must be below the second.\n"
+  "none.corvane|Cannot open \"none.corvane\".\nThe file cannot be read.\n")
+foreach(bad IN LISTS bad_documents)
+  string(REPLACE "|" ";" parts "${bad}")
+  list(GET parts 0 name)
+  list(GET parts 1 expected)
+  run_plot(bad_document --file ${name} -o refused.bmp)
+  if(NOT bad_document_status EQUAL 2 OR NOT bad_document_error STREQUAL expected OR EXISTS "${WORK}/refused.bmp")
+    fail("--file ${name}: status ${bad_document_status}, message '${bad_document_error}'")
+  endif()
+endforeach()
+
 # --- Refusals: status 2, the program's message, no file. Each entry: message|arguments, the
 # arguments separated by commas.
 set(refusals
@@ -248,6 +288,8 @@ set(refusals
   "usage:|--mode,cartesian"
   "usage:|--eq"
   "usage:|NOFILE"
+  "usage:|--file"
+  "usage:|--file,,--eq,x"
   "usage:|--eq,1,--eq,2,--eq,3,--eq,4,--eq,5,--eq,6,--eq,7,--eq,8,--eq,9")
 foreach(refusal IN LISTS refusals)
   string(REPLACE "|" "," refusal "${refusal}")

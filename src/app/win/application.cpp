@@ -63,6 +63,7 @@ void Application::replotted() {
   RefreshPointerCoordinates();
   FollowTrace();
   keyPoints.Refresh(graphState);
+  documents.RefreshCaption();
 }
 
 Application& GetApplication() { return static_cast<Application&>(*CurrentProduct()); }

@@ -15,6 +15,7 @@
 #include "app/win/panel_focus.h"
 #include "app/win/product_info.h"
 #include "console/win/immediate_window.h"
+#include "document/win/documents.h"
 #include "graph/click_watch.h"
 #include "graph/graph.h"
 #include "graph/trace_cursor.h"
@@ -24,7 +25,7 @@
 
 namespace corvane {
 
-class Application final : public ProductInfo, public GraphHost {
+class Application final : public ProductInfo, public GraphHost, public DocumentHost {
  public:
   Application() = default;
   // Destroys the frame (and with it the panel and its controls) before the members go.
@@ -43,6 +44,20 @@ class Application final : public ProductInfo, public GraphHost {
   void Run();
   // Registers the classes, creates and shows the windows; false at the first failed step.
   bool Start();
+
+  // The File menu's document commands; Exit (the menu's and the frame's close) asks first when a
+  // named document has unsaved changes.
+  void New();
+  void Open();
+  void Save();
+  void SaveAs();
+  void OpenRecent(int index);
+  void OpenDropped(HDROP drop);
+  void Exit();
+  // DocumentHost; PutDocument places a document without drawing it.
+  Document CurrentDocument() const override;
+  void ShowDocument(const Document& document) override;
+  void PutDocument(const Document& document);
 
   // The plot command and its parts.
   void Plot();
@@ -158,6 +173,8 @@ class Application final : public ProductInfo, public GraphHost {
   Graph graphState{canvas.surface(), *this};
   TraceCursor traceCursor;
   KeyPointsWindow keyPoints;  // hidden until toggled
+  Documents documents{*this};
+  std::optional<std::string> commandLineFile;  // opened at the end of start-up
   ClickWatch graphClick;  // a press and release at one pixel starts the trace
   ZoomBox zoomBox;        // drawn over the shown picture while a box is dragged
   std::optional<PanelMeasures> panelMeasures;  // measured by Start on the panel as created

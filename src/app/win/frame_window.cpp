@@ -1,4 +1,5 @@
-// The frame: menu bar, size changes, activation and the frame's rows of the command table.
+// The frame: menu bar, size changes, activation, dropped files and the frame's rows of the
+// command table.
 #include "app/win/application.h"
 #include "app/win/commands.h"
 #include "app/win/message_table.h"
@@ -8,9 +9,20 @@
 namespace corvane {
 namespace {
 
-// Closing only ends the loop; the window is destroyed after the loop.
+// The window is destroyed after the loop.
 LRESULT EndMessageLoop(HWND, WPARAM, LPARAM) {
   PostQuitMessage(0);
+  return 0;
+}
+
+// Closing only ends the loop, once unsaved changes of a named document may go.
+LRESULT OnClose(HWND, WPARAM, LPARAM) {
+  GetApplication().Exit();
+  return 0;
+}
+
+LRESULT OnDropFiles(HWND, WPARAM wParam, LPARAM) {
+  GetApplication().OpenDropped(reinterpret_cast<HDROP>(wParam));
   return 0;
 }
 
@@ -62,11 +74,12 @@ LRESULT OnCommand(HWND, WPARAM wParam, LPARAM) {
 constexpr MessageRow kFrameRows[] = {
     {WM_CREATE, IgnoreMessage},      {WM_DESTROY, EndMessageLoop}, {WM_SIZE, OnSize},
     {WM_ACTIVATE, OnActivate},       {WM_SETFOCUS, OnSetFocus},
-    {WM_PAINT, OnPaint},             {WM_CLOSE, EndMessageLoop},
+    {WM_PAINT, OnPaint},             {WM_CLOSE, OnClose},
     {WM_NOTIFY, IgnoreMessage},      {WM_RBUTTONDOWN, IgnoreMessage},
     {WM_COMMAND, OnCommand},
     {WM_GETMINMAXINFO, OnGetMinMaxInfo},
     {WM_DPICHANGED, OnDpiChanged},
+    {WM_DROPFILES, OnDropFiles},
 };
 
 }  // namespace

@@ -1,5 +1,8 @@
-// The Windows entry point. The command line and the show state are not used.
+// The Windows entry point. The first argument of the command line names a document to open; the
+// show state is not used.
 #include <windows.h>
+
+#include <cstdlib>
 
 #include "app/win/application.h"
 #include "app/win/trace.h"
@@ -9,6 +12,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   {
     corvane::Application application;
     application.SetInstance(instance);
+    if (__argc > 1) application.commandLineFile = __argv[1];
     application.Run();
   }
   return 0;

@@ -20,8 +20,11 @@ LRESULT OnSetFocus(HWND panel, WPARAM, LPARAM) {
   return TRUE;
 }
 
+// An edited equation field may change the document, and with it the caption's mark.
 LRESULT OnCommand(HWND, WPARAM wParam, LPARAM) {
-  RunPanelCommand(GetApplication(), LOWORD(wParam));
+  Application& app = GetApplication();
+  if (HIWORD(wParam) == EN_CHANGE) app.documents.RefreshCaption();
+  RunPanelCommand(app, LOWORD(wParam));
   return FALSE;
 }
 

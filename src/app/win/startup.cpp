@@ -32,10 +32,13 @@ bool Application::Start() {
   graphState.SetStep(-10, 10, false);
   RestoreView();
   graphState.RememberView();  // where Previous View first goes back to
+  documents.Attach(frame, ProductName());
   SizeChanged();
   if (!LoadAcceleratorTable()) return false;
   ShowWindows();
   if (showImmediate) ToggleImmediate();
+  // Last, so that a box about the file shows over the frame.
+  documents.OpenAtStart(commandLineFile);
   return true;
 }
 

@@ -5,7 +5,7 @@
 #include "app/win/application.h"
 #include "app/win/fields.h"
 #include "app/win/panel_controls.h"
-#include "graph/plot_check.h"
+#include "document/win/ansi_text.h"
 #include "settings/preference_names.h"
 
 namespace corvane {
@@ -32,12 +32,13 @@ void Application::RestoreView() {
   values.zoomFactor = ReadDouble(registryKey, kZoomFactorValue);
 
   const KeptView view = RestoreKeptView(values);
-  for (int slot = 0; slot < kEquationSlots; ++slot)
-    SetDlgItemTextA(panel, kEquationFieldIds[slot], view.equations[slot].c_str());
-  graphState.SetRange(view.xMin, view.xMax, view.yMin, view.yMax, false);
-  graphState.SetStep(view.tStart, view.tStop, false);
-  graphState.zoomFactor = view.zoomFactor;
-  graphState.equationTexts = PlottableEquations(graphState.options.graphMode, view.equations);
+  Document document = CurrentDocument();  // with the options as the preferences set them
+  for (int slot = 0; slot < kEquationSlots; ++slot) document.equations[slot] = Utf8FromAnsi(view.equations[slot]);
+  document.x = {view.xMin, view.xMax};
+  document.y = {view.yMin, view.yMax};
+  document.t = {view.tStart, view.tStop};
+  document.zoomFactor = view.zoomFactor;
+  PutDocument(document);
 }
 
 // The equations as their fields show them, so that what was typed and not yet plotted stays.

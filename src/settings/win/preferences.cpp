@@ -49,6 +49,7 @@ void Application::LoadPrefs() {
   // After the frame's: the console's first place is beside the frame where that has room.
   registryKey.RestoreWindowPlacement(kImmediateWindowPlacement, immediate.frameWindow, true, true,
                                      ToolWindowNormalRect(*this, immediate.DefaultSize()));
+  documents.ReadStored(registryKey);
 }
 
 void Application::SavePrefs() {
@@ -65,6 +66,7 @@ void Application::SavePrefs() {
   registryKey.SaveWindowPlacement(kMainWindowPlacement, frame, true, true);
   registryKey.SaveWindowPlacement(kImmediateWindowPlacement, immediate.frameWindow, true, true);
   SaveView();
+  documents.WriteStored(registryKey);
 }
 
 }  // namespace corvane

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/bitmap_reading.h"
-#include "e2e/export_steps.h"
+#include "e2e/file_dialog_steps.h"
 #include "e2e/scratch_folder.h"
 #include "e2e/stored_preferences.h"
 #include "harness/core_view.h"

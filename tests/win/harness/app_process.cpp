@@ -2,7 +2,7 @@
 
 namespace corvane::e2e {
 
-AppProcess::AppProcess(const std::string& exePath) {
+AppProcess::AppProcess(const std::string& exePath, const std::string& arguments) {
   SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
   HANDLE readEnd = nullptr;
   HANDLE writeEnd = nullptr;
@@ -18,6 +18,7 @@ AppProcess::AppProcess(const std::string& exePath) {
   startup.hStdOutput = writeEnd;
   startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
   std::string commandLine = "\"" + exePath + "\"";
+  if (!arguments.empty()) commandLine += " " + arguments;
   const BOOL created = CreateProcessA(exePath.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
                                       0, nullptr, nullptr, &startup, &info_);
   const DWORD failure = GetLastError();

@@ -12,8 +12,9 @@ namespace corvane::e2e {
 
 class AppProcess {
  public:
-  // Starts exePath; started() tells whether that worked, error() why not.
-  explicit AppProcess(const std::string& exePath);
+  // Starts exePath with the arguments (as the command line after the program's name);
+  // started() tells whether that worked, error() why not.
+  explicit AppProcess(const std::string& exePath, const std::string& arguments = "");
   // Ends the program if it still runs (it is ours to end), then stops reading its output.
   ~AppProcess();
   AppProcess(const AppProcess&) = delete;

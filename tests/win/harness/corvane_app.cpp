@@ -1,5 +1,6 @@
 #include "harness/corvane_app.h"
 
+#include "harness/drop_request.h"
 #include "harness/ids.h"
 #include "harness/menu_query.h"
 #include "harness/paths.h"
@@ -21,10 +22,10 @@ constexpr int kExitWaitMs = 10000;
 
 }  // namespace
 
-CorvaneApp::CorvaneApp(StoredPreferences preferences) {
+CorvaneApp::CorvaneApp(StoredPreferences preferences, const std::string& arguments) {
   if (preferences == StoredPreferences::Cleared && !ClearStoredPreferences(failure_)) return;
   LetWineManageTheProgramsWindows();
-  process_ = std::make_unique<AppProcess>(ProgramPath());
+  process_ = std::make_unique<AppProcess>(ProgramPath(), arguments);
   if (!process_->started()) {
     failure_ = process_->error();
     return;
@@ -37,11 +38,12 @@ CorvaneApp::CorvaneApp(StoredPreferences preferences) {
 
 bool CorvaneApp::start() {
   const bool shown = WaitUntil([&] {
-    frame_ = FindTopLevelWindow(processId(), kFrameClass, kFrameTitle);
+    const std::vector<HWND> frames = TopLevelWindows(processId(), kFrameClass);
+    frame_ = frames.empty() ? nullptr : frames.front();
     return frame_ && IsWindowVisible(frame_);
   });
   if (!shown) {
-    failure_ = "no visible frame (class and title \"Corvane\")";
+    failure_ = "no visible frame (class \"Corvane\")";
     return false;
   }
   panel_ = FindWindowExA(frame_, nullptr, kDialogClass, nullptr);
@@ -62,10 +64,17 @@ bool CorvaneApp::start() {
 
 CorvaneApp::~CorvaneApp() {
   menuProbe_.reset();
+  dropProbe_.reset();
   if (process_ && process_->running() && frame_) {
     PostMessageA(frame_, WM_CLOSE, 0, 0);
     process_->waitForExit(kExitWaitMs);
   }
+}
+
+std::string CorvaneApp::caption() const { return TextOf(frame_); }
+
+bool CorvaneApp::waitForCaption(const std::string& expected) const {
+  return WaitUntil([&] { return caption() == expected; }, kPictureWaitMs);
 }
 
 bool CorvaneApp::setText(int id, const std::string& text) const {
@@ -193,10 +202,32 @@ std::vector<MessageBoxWindow> CorvaneApp::openMessageBoxes() const {
   return OpenMessageBoxes(processId());
 }
 
-std::optional<UINT> CorvaneApp::menuState(int commandId) {
+MenuProbe& CorvaneApp::probeMenus() {
   if (!menuProbe_)
     menuProbe_ = std::make_unique<MenuProbe>(process_->handle(), BesideTestProgram(kMenuProbeDll));
-  return menuProbe_->itemState(frame_, static_cast<UINT>(commandId));
+  return *menuProbe_;
+}
+
+std::optional<UINT> CorvaneApp::menuState(int commandId) {
+  return probeMenus().itemState(frame_, static_cast<UINT>(commandId));
+}
+
+std::optional<std::string> CorvaneApp::menuText(int commandId) {
+  return probeMenus().itemText(frame_, static_cast<UINT>(commandId));
+}
+
+bool CorvaneApp::dropFiles(const std::vector<std::string>& paths, POINT point) {
+  if (!dropProbe_)
+    dropProbe_ = std::make_unique<RemoteLibrary>(process_->handle(), BesideTestProgram(kDropProbeDll), sizeof(DropRequest));
+  DropRequest request{frame_, point, {}};
+  std::size_t at = 0;
+  for (const std::string& path : paths) {
+    if (at + path.size() + 2 > sizeof request.files) return false;
+    path.copy(request.files + at, path.size());
+    at += path.size() + 1;
+  }
+  const std::optional<DWORD> posted = dropProbe_->call(kDropEntry, &request, sizeof request);
+  return posted && *posted != 0;
 }
 
 bool CorvaneApp::menuChecked(int commandId) {

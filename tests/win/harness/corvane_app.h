@@ -23,6 +23,7 @@
 #include "harness/image.h"
 #include "harness/menu_probe.h"
 #include "harness/message_box.h"
+#include "harness/remote_library.h"
 
 namespace corvane::e2e {
 
@@ -31,8 +32,9 @@ enum class StoredPreferences { Cleared, Kept };
 
 class CorvaneApp {
  public:
-  // Deletes the stored preferences, starts the program and waits until its frame and panel show.
-  explicit CorvaneApp(StoredPreferences preferences = StoredPreferences::Cleared);
+  // Deletes the stored preferences, starts the program (with the command line's arguments) and
+  // waits until its frame and panel show.
+  explicit CorvaneApp(StoredPreferences preferences = StoredPreferences::Cleared, const std::string& arguments = "");
   // Asks the program to close if it still runs; ends it when it does not stop in time.
   ~CorvaneApp();
   CorvaneApp(const CorvaneApp&) = delete;
@@ -42,6 +44,9 @@ class CorvaneApp {
   const std::string& failure() const { return failure_; }
 
   HWND frame() const { return frame_; }
+  // The frame's title: the document's name and the product's.
+  std::string caption() const;
+  bool waitForCaption(const std::string& expected) const;
   HWND panel() const { return panel_; }
   HWND control(int id) const { return GetDlgItem(panel_, id); }
   DWORD processId() const { return process_->id(); }
@@ -99,9 +104,13 @@ class CorvaneApp {
   std::optional<MessageBoxWindow> waitForMessageBox(const std::string& caption) const;
   std::vector<MessageBoxWindow> openMessageBoxes() const;
 
-  // The frame's menu item as the program sees it (MF_CHECKED, MF_GRAYED, ...).
+  // The frame's menu item as the program sees it (MF_CHECKED, MF_GRAYED, ...), and its text.
   std::optional<UINT> menuState(int commandId);
   bool menuChecked(int commandId);
+  std::optional<std::string> menuText(int commandId);
+
+  // Drops the files on the frame's client point as the shell does; false when that failed.
+  bool dropFiles(const std::vector<std::string>& paths, POINT point);
 
   bool resizeFrameBy(int dx, int dy) const;
   Image frameImage() const;
@@ -112,7 +121,10 @@ class CorvaneApp {
   bool start();
 
   std::unique_ptr<AppProcess> process_;
+  MenuProbe& probeMenus();
+
   std::unique_ptr<MenuProbe> menuProbe_;
+  std::unique_ptr<RemoteLibrary> dropProbe_;
   HWND frame_ = nullptr;
   HWND panel_ = nullptr;
   std::string failure_;

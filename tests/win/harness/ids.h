@@ -4,8 +4,7 @@
 
 namespace corvane::e2e {
 
-inline constexpr const char* kFrameClass = "Corvane";
-inline constexpr const char* kFrameTitle = "Corvane";
+inline constexpr const char* kFrameClass = "Corvane";  // its title names the document
 inline constexpr const char* kDialogClass = "#32770";
 
 namespace field {
@@ -42,6 +41,8 @@ inline constexpr int kResetView = 40020;  // also its accelerator's command
 inline constexpr int kTrace = 40021, kGrid = 40022, kKeyPoints = 40023;
 inline constexpr int kZoomFit = 40028, kEqualScale = 40029, kZoomBox = 40042;
 inline constexpr int kPreviousView = 40030, kNextView = 40031;  // also their accelerators' commands
+inline constexpr int kNew = 40032, kOpen = 40033, kSave = 40034, kSaveAs = 40035;  // also accelerators' commands
+inline constexpr std::array<int, 4> kRecentFiles{40037, 40038, 40039, 40040};
 }  // namespace menu
 
 namespace accelerator {

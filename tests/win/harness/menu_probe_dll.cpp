@@ -8,3 +8,11 @@ extern "C" __declspec(dllexport) DWORD WINAPI QueryMenuItemState(void* query) {
   const auto& q = *static_cast<const corvane::e2e::MenuQuery*>(query);
   return GetMenuState(GetMenu(q.window), q.commandId, MF_BYCOMMAND);
 }
+
+extern "C" __declspec(dllexport) DWORD WINAPI QueryMenuItemText(void* query) {
+  auto& q = *static_cast<corvane::e2e::MenuQuery*>(query);
+  HMENU menu = GetMenu(q.window);
+  if (!menu || GetMenuState(menu, q.commandId, MF_BYCOMMAND) == static_cast<UINT>(-1)) return 0;
+  GetMenuStringA(menu, q.commandId, q.text, sizeof q.text, MF_BYCOMMAND);
+  return 1;
+}

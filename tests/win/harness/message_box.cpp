@@ -43,9 +43,9 @@ bool MessageBoxWindow::showsIcon(const char* systemIcon, int timeoutMs) const {
       timeoutMs);
 }
 
-bool MessageBoxWindow::pressOk() const {
-  PostMessageA(box_, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-               reinterpret_cast<LPARAM>(GetDlgItem(box_, IDOK)));
+bool MessageBoxWindow::press(int buttonId) const {
+  PostMessageA(box_, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(box_, buttonId)));
   return WaitUntil([&] { return !IsWindow(box_); }, 5000);
 }
 

@@ -20,8 +20,9 @@ class MessageBoxWindow {
   // True once the box's icon looks exactly like the system icon (IDI_WARNING, IDI_ERROR, ...),
   // within timeoutMs: the box may still be painting when it is found.
   bool showsIcon(const char* systemIcon, int timeoutMs) const;
-  // Presses OK and waits until the box has gone.
-  bool pressOk() const;
+  // Presses OK (or the button with that id: IDYES, IDNO, IDCANCEL) and waits until the box has gone.
+  bool pressOk() const { return press(IDOK); }
+  bool press(int buttonId) const;
 
  private:
   HWND box_;
