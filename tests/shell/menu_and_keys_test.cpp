@@ -87,8 +87,8 @@ TEST(MenuTable, HelpListsEveryAcceleratorWithItsMenuAndTheTableSections) {
   for (const auto& [keys, command] : AcceleratorsOfTable()) EXPECT_EQ(listed.count(keys), 1u) << keys;
 
   const auto& lines = sections.front().lines;
-  EXPECT_EQ(lines.front().term, "Ctrl+E");
-  EXPECT_EQ(lines.front().text, "File > Export");
+  EXPECT_EQ(lines.front().term, "Ctrl+N");
+  EXPECT_EQ(lines.front().text, "File > New");
   std::set<std::string> titles;
   for (const HelpSection& section : sections) {
     titles.insert(section.title);

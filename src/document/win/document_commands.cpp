@@ -49,8 +49,10 @@ Document Application::CurrentDocument() const {
   return DocumentOf(graphState, equations);
 }
 
+// A view of its own for Previous View, as a typed range is.
 void Application::ShowDocument(const Document& document) {
   PutDocument(document);
+  graphState.RememberView();
   graphState.Redraw();
 }
 

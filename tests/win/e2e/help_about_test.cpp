@@ -127,8 +127,8 @@ TEST_F(HelpAndAbout, HelpShowsTheLanguageAndTheKeysInAlignedColumnsAndScrolls) {
   ASSERT_NE(keys, helpLines.end()) << shown;
   EXPECT_EQ(*(keys - 1), "") << "no empty line before the keys";
   int keyLine = static_cast<int>(keys - helpLines.begin()) + 1;
-  EXPECT_EQ(helpLines[keyLine].substr(0, 6), "Ctrl+E");
-  const std::size_t column = helpLines[keyLine].find("File > Export");
+  EXPECT_EQ(helpLines[keyLine].substr(0, 6), "Ctrl+N");
+  const std::size_t column = helpLines[keyLine].find("File > New");
   ASSERT_NE(column, std::string::npos) << helpLines[keyLine];
   for (const char* line : {"Ctrl+I", "Graph > Trace", "Mouse on the graph:", "Wheel", "zoom in or out about the pointer",
                            "Immediate window:", "Modes (Graph menu or Options):", "Parametric"})

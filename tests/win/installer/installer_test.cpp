@@ -1,7 +1,8 @@
-// The MSI package under Wine's msiexec: install, the installed program, upgrade in place from an
-// earlier version, and uninstall, which leaves the user's preferences.
+// The MSI package under Wine's msiexec: install, the installed program and its file type, upgrade
+// in place from an earlier version, and uninstall, which leaves the user's preferences.
 #include <windows.h>
 #include <msi.h>
+#include <shellapi.h>
 #include <shlobj.h>
 
 #include <filesystem>
@@ -11,11 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include "document/document_file.h"
 #include "harness/core_view.h"
 #include "harness/corvane_app.h"
 #include "harness/ids.h"
 #include "harness/program_file.h"
 #include "harness/steps.h"
+#include "harness/wait.h"
 #include "harness/window_query.h"
 
 namespace corvane::e2e {
@@ -97,6 +100,42 @@ std::vector<std::string> StartMenuShortcuts() {
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+// The default value of a key under the machine's classes, where the package registers the file
+// type; none when the key is not there.
+std::optional<std::string> ClassValue(const std::string& key) {
+  HKEY opened = nullptr;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, ("Software\\Classes\\" + key).c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS)
+    return std::nullopt;
+  char value[MAX_PATH * 2] = {};
+  DWORD size = sizeof value - 1;
+  const LONG read = RegQueryValueExA(opened, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size);
+  RegCloseKey(opened);
+  return read == ERROR_SUCCESS ? std::optional<std::string>(value) : std::string();
+}
+
+// Opens the document the way a double click in the shell does; the caption of the program it
+// starts, which is then closed.
+std::string CaptionOfProgramOpening(const std::string& document) {
+  SHELLEXECUTEINFOA request{};
+  request.cbSize = sizeof request;
+  request.fMask = SEE_MASK_NOCLOSEPROCESS;
+  request.lpVerb = "open";
+  request.lpFile = document.c_str();
+  request.nShow = SW_SHOWNORMAL;
+  if (!ShellExecuteExA(&request) || !request.hProcess) return "(not started)";
+  std::string caption;
+  HWND frame = nullptr;
+  WaitUntil([&] {
+    const std::vector<HWND> frames = TopLevelWindows(GetProcessId(request.hProcess), kFrameClass);
+    frame = frames.empty() ? nullptr : frames.front();
+    return frame && IsWindowVisible(frame) && !(caption = TextOf(frame)).starts_with("Untitled");
+  });
+  if (frame) PostMessageA(frame, WM_CLOSE, 0, 0);
+  if (WaitForSingleObject(request.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(request.hProcess, 1);
+  CloseHandle(request.hProcess);
+  return caption;
+}
+
 bool PreferencesExist() {
   HKEY key = nullptr;
   if (RegOpenKeyExA(HKEY_CURRENT_USER, kPreferencesKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
@@ -149,6 +188,16 @@ TEST_F(Installer, InstallsUpgradesInPlaceAndUninstallsLeavingThePreferences) {
   const std::string icon = ProductInfo(product, INSTALLPROPERTY_PRODUCTICON);
   EXPECT_TRUE(!icon.empty() && Exists(icon)) << "product icon \"" << icon << "\"";
 
+  // The file type: a .corvane file opens in the installed program.
+  EXPECT_EQ(ClassValue(".corvane"), std::string("Corvane.Graph"));
+  EXPECT_EQ(ClassValue("Corvane.Graph"), std::string("Corvane graph"));
+  EXPECT_EQ(ClassValue("Corvane.Graph\\DefaultIcon"), program + ",0");
+  EXPECT_EQ(ClassValue("Corvane.Graph\\shell\\open\\command"), "\"" + program + "\" \"%1\"");
+  const std::string document = Folder(CSIDL_PERSONAL) + "\\installed waves.corvane";
+  ASSERT_TRUE(SaveDocumentFile(document, Document{}));
+  EXPECT_EQ(CaptionOfProgramOpening(document), "installed waves - Corvane");
+  DeleteFileA(document.c_str());
+
   {
     // The installed program starts and plots; closing it stores its preferences.
     SetEnvironmentVariableA("CORVANE_EXE", program.c_str());
@@ -171,6 +220,7 @@ TEST_F(Installer, InstallsUpgradesInPlaceAndUninstallsLeavingThePreferences) {
   EXPECT_EQ(StartMenuShortcuts(), std::vector<std::string>{});
   EXPECT_EQ(UninstallValue(product, "DisplayName"), std::nullopt) << "the Add/Remove Programs entry stays";
   EXPECT_TRUE(PreferencesExist()) << "uninstalling removed the user's preferences";
+  for (const char* key : {".corvane", "Corvane.Graph"}) EXPECT_EQ(ClassValue(key), std::nullopt) << key << " stays";
 }
 
 }  // namespace
