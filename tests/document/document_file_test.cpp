@@ -9,10 +9,7 @@
 #include <iterator>
 #include <string>
 
-#ifndef _WIN32
-#include <csignal>
-#include <sys/resource.h>
-#endif
+#include "file_size_limit.h"
 
 namespace corvane {
 namespace {
@@ -87,20 +84,11 @@ TEST_F(DocumentFile, AFileFarLargerThanTheLimitIsRefusedWithoutReadingItAll) {
 }
 
 #ifndef _WIN32
-// A file size limit makes the writes fail part way, as a full disk would.
 TEST_F(DocumentFile, ASaveThatFailsPartWayKeepsTheOldFileAndLeavesNoPartialOne) {
   ASSERT_TRUE(SaveDocumentFile(file("keep.corvane"), Sample()));
   Document large = Sample();
   large.equations.fill(std::string(999, 'x'));
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 1000;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = SaveDocumentFile(file("keep.corvane"), large);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
+  const bool written = test::WithFileSizeLimit(1000, [&] { return SaveDocumentFile(file("keep.corvane"), large); });
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadText(file("keep.corvane")), DocumentText(Sample()));
   EXPECT_EQ(entries(), 1u) << "a partial file was left";

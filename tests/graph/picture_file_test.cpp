@@ -14,11 +14,8 @@
 #include "graph/canvas.h"
 #include "graph/png_file.h"
 #include "file_bytes.h"
+#include "file_size_limit.h"
 
-#ifndef _WIN32
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 namespace corvane {
 namespace {
@@ -146,15 +143,7 @@ TEST_P(PictureFile, LeftoverTemporaryNamesAreNotReused) {
 TEST_P(PictureFile, FailedWriteKeepsTheOldFileAndLeavesNoPartialOne) {
   WriteFile(file("keep"), "old picture");
   const Canvas canvas = Noise(100, 100);
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 1000;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = GetParam().save(canvas, file("keep"));
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
+  const bool written = test::WithFileSizeLimit(1000, [&] { return GetParam().save(canvas, file("keep")); });
   EXPECT_FALSE(written);
   const std::string old = "old picture";
   EXPECT_EQ(ReadFile(file("keep")), Bytes(old.begin(), old.end()));

@@ -16,6 +16,7 @@
 #include "document/document_messages.h"
 #include "document/document_name.h"
 #include "e2e/file_dialog_steps.h"
+#include "e2e/owned_dialog.h"
 #include "e2e/scratch_folder.h"
 #include "e2e/stored_preferences.h"
 #include "harness/core_view.h"
@@ -33,6 +34,7 @@ using Equations = std::array<std::string, kEquationSlots>;
 
 constexpr const char* kQuestionCaption = "Corvane";
 constexpr const char* kErrorCaption = "Error";
+constexpr int kFileTypeList = 1136;  // in the open and save dialogs
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
@@ -113,6 +115,14 @@ TEST_F(Documents, SaveAsSaveNewAndOpenWithTheCaptionAndItsAsterisk) {
   ASSERT_TRUE(PlotFromStartView(app, {"sin(x)", "x/2"}));
   EXPECT_TRUE(app.waitForCaption("*Untitled - Corvane"));
 
+  // Save of an untitled graph asks for a name; cancelled, nothing changes.
+  app.pressKey('S', {VK_CONTROL});
+  HWND dialog = WaitForOwnedDialog(app, kFileTypeList);
+  ASSERT_NE(dialog, nullptr) << "Ctrl+S shows no save dialog";
+  PressButton(dialog, IDCANCEL);
+  ASSERT_TRUE(WaitUntilClosed(dialog));
+  EXPECT_EQ(app.caption(), "*Untitled - Corvane");
+
   // The dialog adds the extension to a name without one.
   const std::string path = file("sine waves.corvane");
   ASSERT_TRUE(AnswerFileDialog(app, [&] { app.menu(menu::kSaveAs); }, file("sine waves")));
@@ -153,7 +163,7 @@ TEST_F(Documents, SaveAsSaveNewAndOpenWithTheCaptionAndItsAsterisk) {
 }
 
 // The question comes before New, Open and Exit when a named document has changed; each answer
-// does what it says.
+// does what it says, and a Yes whose save fails goes no further.
 TEST_F(Documents, SaveChangesYesNoAndCancel) {
   Document first = WithEquations({"sin(x)"});
   Document second = WithEquations({"1", "t/2"});
@@ -191,9 +201,23 @@ TEST_F(Documents, SaveChangesYesNoAndCancel) {
   EXPECT_TRUE(ShowsDocument(app, second));
   EXPECT_TRUE(Holds(firstPath, first));
 
-  // Yes: saved before the program ends.
+  // Yes, and the save fails (the file is read-only): the box says so, the file stays whole and the
+  // program goes on.
   app.traceOf([&] { app.menu(menu::kZoomOut); });
   EXPECT_TRUE(app.waitForCaption("*second - Corvane"));
+  ASSERT_TRUE(SetFileAttributesA(secondPath.c_str(), FILE_ATTRIBUTE_READONLY));
+  app.menu(menu::kExit);
+  ASSERT_TRUE(ShowsBox(app, kQuestionCaption, "Save changes to second?", box));
+  ASSERT_TRUE(box->press(IDYES));
+  ASSERT_TRUE(ShowsBox(app, kErrorCaption, SaveFailureText(secondPath), box));
+  EXPECT_TRUE(box->showsIcon(IDI_ERROR, 5000));
+  ASSERT_TRUE(box->pressOk());
+  EXPECT_TRUE(app.running());
+  EXPECT_EQ(app.caption(), "*second - Corvane");
+  EXPECT_TRUE(Holds(secondPath, second));
+
+  // Yes: saved before the program ends.
+  ASSERT_TRUE(SetFileAttributesA(secondPath.c_str(), FILE_ATTRIBUTE_NORMAL));
   app.menu(menu::kExit);
   ASSERT_TRUE(ShowsBox(app, kQuestionCaption, "Save changes to second?", box));
   ASSERT_TRUE(box->press(IDYES));
