@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "graph/plot_segment.h"
 
 namespace corvane {
 
@@ -11,7 +10,7 @@ namespace {
 
 struct CurvePoint {
   double t, x, y;
-  std::int32_t px, py;
+  PenPoint pixel;
 };
 
 struct Piece {
@@ -23,7 +22,7 @@ struct Piece {
 // piece into two and each half further is what halving the piece and then the rest of it is.
 class CurveTracer {
  public:
-  CurveTracer(Graph& graph, CurveFunction& curve, Pixel color) : graph_(graph), curve_(curve), color_(color) {}
+  CurveTracer(Graph& graph, CurveFunction& curve, Pixel color) : graph_(graph), curve_(curve), pen_(graph.Pen(color)) {}
 
   void trace() {
     // A multiplication by the double nearest 1/3; the interval ends accumulate by addition.
@@ -63,25 +62,25 @@ class CurveTracer {
   }
 
   CurvePoint pointAt(std::size_t i) const {
-    return {ts_[i], xs_[i], ys_[i], graph_.XToColumn(xs_[i]), graph_.YToRow(ys_[i])};
+    return {ts_[i], xs_[i], ys_[i], graph_.PenPointAt(xs_[i], ys_[i])};
   }
 
   static bool farApart(const Piece& piece) {
-    const double dx = double(piece.end.px) - double(piece.start.px);
-    const double dy = double(piece.end.py) - double(piece.start.py);
+    const double dx = double(piece.end.pixel.x) - double(piece.start.pixel.x);
+    const double dy = double(piece.end.pixel.y) - double(piece.start.pixel.y);
     return dx * dx + dy * dy > 3;
   }
 
-  void draw(const Piece& piece) const {
+  void draw(const Piece& piece) {
     const CurvePoint &start = piece.start, &end = piece.end;
     if (std::isfinite(start.x) && std::isfinite(start.y) && std::isfinite(end.x) && std::isfinite(end.y)) {
-      DrawPlotSegment(graph_.canvas(), start.px, start.py, end.px, end.py, color_);
+      pen_.Segment(start.pixel, end.pixel);
     }
   }
 
   Graph& graph_;
   CurveFunction& curve_;
-  Pixel color_;
+  CurvePen pen_;
   std::vector<Piece> pieces_, halves_;
   std::vector<double> ts_, xs_, ys_;
 };

@@ -61,6 +61,16 @@ std::int32_t Graph::YToRow(double y) const {
   return Saturate(double(canvas_.height()) - fromBottom);
 }
 
+double Graph::ExactColumn(double x) const { return canvas_.width() * ((x - xMin) / (xMax - xMin)); }
+
+double Graph::ExactRow(double y) const {
+  return double(canvas_.height()) - canvas_.height() * ((y - yMin) / (yMax - yMin));
+}
+
+PenPoint Graph::PenPointAt(double x, double y) const {
+  return {XToColumn(x), YToRow(y), ExactColumn(x), ExactRow(y)};
+}
+
 double Graph::RowToY(std::int32_t row) const {
   return yMin + ((yMax - yMin) * (double(canvas_.height()) - row)) / canvas_.height();
 }

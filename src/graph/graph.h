@@ -7,6 +7,7 @@
 #include <string>
 
 #include "graph/canvas.h"
+#include "graph/curve_pen.h"
 #include "graph/graph_options.h"
 #include "graph/view_history.h"
 #include "graph/wheel_notches.h"
@@ -74,6 +75,12 @@ class Graph {
   std::int32_t YToRow(double y) const;
   // The y value a row stands for: the middle of the values YToRow gives that row.
   double RowToY(std::int32_t row) const;
+  // The exact column and row of a point, the pixels' centres at whole numbers: XToColumn and
+  // YToRow before rounding.
+  double ExactColumn(double x) const;
+  double ExactRow(double y) const;
+  // A piece's end at the point (x, y), for the pens.
+  PenPoint PenPointAt(double x, double y) const;
   // World width of one column and height of one row.
   double ColumnWidth() const { return (xMax - xMin) / canvas_.width(); }
   double RowHeight() const { return (yMax - yMin) / canvas_.height(); }
@@ -82,9 +89,14 @@ class Graph {
   void Replot();
   void DrawPicture();
   void DrawGrid();
+  // Lines at a fifth of the scale bars' tick spacing, over the whole canvas.
+  void DrawMinorGrid();
+  // The pen of the options' line width and smoothness in a curve's colour.
+  CurvePen Pen(Pixel color);
   void PlotRectangular(const std::string& text, Pixel color);
   // The curve through one y value per column, from column 0 on, as PlotRectangular draws its
-  // samples: neighbours joined, no piece next to a value that is not finite.
+  // samples: neighbours joined, no piece next to a value that is not finite, nor across a jump
+  // when the options break curves there.
   void DrawColumnSamples(std::span<const double> ys, Pixel color);
   void PlotParametric(const std::string& xText, const std::string& yText, Pixel color);
   void PlotPolar(const std::string& rText, Pixel color);
@@ -126,6 +138,7 @@ class Graph {
  private:
   Canvas& canvas_;
   GraphHost& host_;
+  CoverageMask coverage_;  // the smooth pen's, kept from replot to replot
 };
 
 }  // namespace corvane

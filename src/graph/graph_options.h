@@ -19,16 +19,20 @@ constexpr std::int32_t GraphModeNumber(GraphMode mode) { return static_cast<std:
 
 constexpr int kEquationSlots = 8;
 
-// The grid's colour: a quarter of the way from the background to the axis colour, so the lines
-// stay light on any pair of colours.
-constexpr Pixel GridColor(Pixel back, Pixel axis) {
+// The colour 1/parts of the way from one colour to another, channel by channel.
+constexpr Pixel ColorToward(Pixel from, Pixel to, int parts) {
   Pixel color = 0;
   for (int shift = 0; shift <= 16; shift += 8) {
-    const int from = int(back >> shift & 0xFF), to = int(axis >> shift & 0xFF);
-    color |= Pixel(from + (to - from) / 4) << shift;
+    const int low = int(from >> shift & 0xFF), high = int(to >> shift & 0xFF);
+    color |= Pixel(low + (high - low) / parts) << shift;
   }
   return color;
 }
+
+// The grid's colour: a quarter of the way from the background to the axis colour, so the lines
+// stay light on any pair of colours; the minor grid's a tenth, fainter still.
+constexpr Pixel GridColor(Pixel back, Pixel axis) { return ColorToward(back, axis, 4); }
+constexpr Pixel MinorGridColor(Pixel back, Pixel axis) { return ColorToward(back, axis, 10); }
 
 struct GraphOptions {
   GraphMode graphMode = GraphMode::Rectangular;
@@ -39,6 +43,10 @@ struct GraphOptions {
   Pixel axisColor = MakePixel(0, 0, 0);
   bool showAxes = true;
   bool showGrid = false;  // light lines at the scale bars' ticks, under the axes and curves
+  int lineWidth = 1;          // of the curves, 1 to 3 pixels
+  bool smoothCurves = false;  // anti-aliased curves
+  bool breakAtJumps = false;  // no piece across a pole of a rectangular curve
+  bool minorGrid = false;     // fainter lines at a fifth of the tick spacing
 
   bool operator==(const GraphOptions&) const = default;
 };

@@ -6,7 +6,7 @@
 #include "engine/expression.h"
 #include "graph/column_values.h"
 #include "graph/graph.h"
-#include "graph/plot_segment.h"
+#include "graph/jump_rule.h"
 
 namespace corvane {
 
@@ -30,17 +30,16 @@ void Graph::PlotRectangular(const std::string& text, Pixel color) {
 }
 
 void Graph::DrawColumnSamples(std::span<const double> ys, Pixel color) {
-  double previousY = 0;
-  std::int32_t previousRow = 0;
+  CurvePen pen = Pen(color);
+  PenPoint previous{};
   for (std::size_t i = 0; i < ys.size(); ++i) {
-    const double y = ys[i];
     const std::int32_t column = static_cast<std::int32_t>(i);
-    const std::int32_t row = YToRow(y);
-    if (column > 0 && std::isfinite(y) && std::isfinite(previousY)) {
-      DrawColumnStep(canvas_, column - 1, previousRow, row, color);
+    const PenPoint point{column, YToRow(ys[i]), double(column), ExactRow(ys[i])};
+    if (column > 0 && std::isfinite(ys[i]) && std::isfinite(ys[i - 1]) &&
+        !(options.breakAtJumps && IsJump(ys, i, yMin, yMax))) {
+      pen.ColumnStep(previous, point);
     }
-    previousY = y;
-    previousRow = row;
+    previous = point;
   }
 }
 

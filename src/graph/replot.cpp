@@ -18,6 +18,22 @@ void Graph::DrawGrid() {
   }
 }
 
+void Graph::DrawMinorGrid() {
+  const int width = canvas_.width(), height = canvas_.height();
+  const Pixel color = MinorGridColor(options.backColor, options.axisColor);
+  for (const std::int32_t column : HorzMinorTicks(*this)) {
+    if (column < 0 || column >= width) continue;
+    for (int y = 0; y < height; ++y) canvas_.pixels()[y * width + column] = color;
+  }
+  for (const std::int32_t row : VertMinorTicks(*this))
+    if (row >= 0 && row < height) std::fill_n(canvas_.pixels() + row * width, width, color);
+}
+
+CurvePen Graph::Pen(Pixel color) {
+  return CurvePen(canvas_, color, {std::clamp(options.lineWidth, kMinLineWidth, kMaxLineWidth), options.smoothCurves},
+                  coverage_);
+}
+
 void Graph::Replot() {
   host_.trace("Replot");
   DrawPicture();
@@ -27,6 +43,7 @@ void Graph::Replot() {
 void Graph::DrawPicture() {
   if (!canvas_.hasPixels()) return;
   canvas_.fill(options.backColor);
+  if (options.minorGrid) DrawMinorGrid();
   if (options.showGrid) DrawGrid();
   if (options.showAxes) {
     const std::int32_t row = YToRow(0);

@@ -57,7 +57,34 @@ std::vector<ScaleTick> WalkTicks(std::int32_t pixels, double low, double high, T
   return ticks;
 }
 
+// Multiples k * minor spacing, each computed afresh so that none drifts; at most one a pixel.
+template <typename ToPixel>
+std::vector<std::int32_t> WalkMinorTicks(std::int32_t pixels, double low, double high, ToPixel toPixel) {
+  std::vector<std::int32_t> lines;
+  std::int32_t decimals = 0;
+  const double spacing = TickSpacing(pixels, high - low, kMinTickDistance, decimals) / kMinorTicksPerTick;
+  if (!(spacing > 0) || !std::isfinite(spacing)) return lines;
+  const double first = std::ceil(low / spacing);
+  if (!std::isfinite(first)) return lines;
+  for (std::int32_t k = 0; k <= pixels; ++k) {
+    const double value = (first + k) * spacing;
+    if (!(value < high)) break;
+    lines.push_back(toPixel(value));
+  }
+  return lines;
+}
+
 }  // namespace
+
+std::vector<std::int32_t> HorzMinorTicks(const Graph& graph) {
+  return WalkMinorTicks(graph.canvas().width(), graph.xMin, graph.xMax,
+                        [&graph](double value) { return graph.XToColumn(value); });
+}
+
+std::vector<std::int32_t> VertMinorTicks(const Graph& graph) {
+  return WalkMinorTicks(graph.canvas().height(), graph.yMin, graph.yMax,
+                        [&graph](double value) { return graph.YToRow(value); });
+}
 
 std::vector<ScaleTick> HorzScaleTicks(const Graph& graph) {
   return WalkTicks(graph.canvas().width(), graph.xMin, graph.xMax,

@@ -24,4 +24,10 @@ struct ScaleTick {
 std::vector<ScaleTick> HorzScaleTicks(const Graph& graph);
 std::vector<ScaleTick> VertScaleTicks(const Graph& graph);
 
+// The minor grid's lines: the columns (rows) of every multiple of a fifth of the bar's tick
+// spacing inside the view, the bar's end margins included.
+constexpr int kMinorTicksPerTick = 5;
+std::vector<std::int32_t> HorzMinorTicks(const Graph& graph);
+std::vector<std::int32_t> VertMinorTicks(const Graph& graph);
+
 }  // namespace corvane

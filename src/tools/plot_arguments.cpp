@@ -5,14 +5,16 @@
 
 #include "engine/number_text.h"
 #include "graph/canvas.h"
+#include "graph/curve_pen.h"
 #include "text/field_rules.h"
 
 namespace corvane {
 
 const char* const kPlotUsage =
     "usage: corvane-plot [--file DOCUMENT] [--mode rect|param|polar] [--x MIN:MAX] [--y MIN:MAX]\n"
-    "                    [--t START:STOP] [--size WxH] [--no-axes] [--grid] [--color N=RRGGBB]...\n"
-    "                    [--back RRGGBB] [--axis RRGGBB] [--points] [--eq TEXT...] [-o FILE]\n"
+    "                    [--t START:STOP] [--size WxH] [--no-axes] [--grid] [--minor-grid]\n"
+    "                    [--width 1|2|3] [--smooth] [--break] [--color N=RRGGBB]... [--back RRGGBB]\n"
+    "                    [--axis RRGGBB] [--points] [--eq TEXT...] [-o FILE]\n"
     "Draws up to eight equations (one --eq each, in slot order; parametric: x1 y1 x2 y2 ...)\n"
     "as the graph would show them and writes the picture (-o) as a 24-bit BMP file, or as a PNG\n"
     "file when FILE ends in .png.\n"
@@ -65,6 +67,10 @@ bool ParseSlotColor(std::string_view text, GraphOptions& options) {
   return ParseColor(text.substr(equals + 1), options.graphColors[slot - 1]);
 }
 
+bool ParseLineWidth(std::string_view text, int& width) {
+  return ParseWhole(text, 10, width) && width >= kMinLineWidth && width <= kMaxLineWidth;
+}
+
 bool ParseMode(std::string_view text, GraphMode& mode) {
   if (text == "rect") mode = GraphMode::Rectangular;
   else if (text == "param") mode = GraphMode::Parametric;
@@ -87,8 +93,14 @@ std::optional<PlotRequest> ParsePlotArguments(const std::vector<std::string>& ar
       options.showAxes = false;
       continue;
     }
-    if (option == "--grid") {
-      options.showGrid = true;
+    // The switches without a value.
+    bool* const flag = option == "--grid"         ? &options.showGrid
+                       : option == "--minor-grid" ? &options.minorGrid
+                       : option == "--smooth"     ? &options.smoothCurves
+                       : option == "--break"      ? &options.breakAtJumps
+                                                  : nullptr;
+    if (flag) {
+      *flag = true;
       continue;
     }
     if (option == "--points") {
@@ -104,6 +116,7 @@ std::optional<PlotRequest> ParsePlotArguments(const std::vector<std::string>& ar
     else if (option == "--y") valid = ParsePair(value, document.y);
     else if (option == "--t") valid = ParsePair(value, document.t);
     else if (option == "--size") valid = ParseSize(value, request.width, request.height);
+    else if (option == "--width") valid = ParseLineWidth(value, options.lineWidth);
     else if (option == "--color") valid = ParseSlotColor(value, options);
     else if (option == "--back") valid = ParseColor(value, options.backColor);
     else if (option == "--axis") valid = ParseColor(value, options.axisColor);

@@ -103,6 +103,39 @@ if(NOT grid_status EQUAL 0 OR NOT grid_column STREQUAL "C0C0C0" OR NOT grid_row 
   fail("grid: ${grid_status}, column ${grid_column}, row ${grid_row}, without ${no_grid}")
 endif()
 
+# --- The drawing options: a constant 2 or 3 rows thick; smooth curves blend their colour into the
+# background; no piece across tan's pole at x = pi/2 (between columns 231 and 232); the minor grid
+# every 20 pixels, fainter than the grid.
+foreach(width 2 3)
+  run_plot(wide --width ${width} --no-axes --eq "0" -o wide${width}.bmp)
+  pixel_colors("${WORK}/wide${width}.bmp" "1x5+10+198" wide_column)
+  list(FILTER wide_column INCLUDE REGEX "FF0000")
+  list(LENGTH wide_column wide_rows)
+  if(NOT wide_status EQUAL 0 OR NOT wide_rows EQUAL width)
+    fail("--width ${width}: status ${wide_status}, ${wide_rows} rows")
+  endif()
+endforeach()
+foreach(smooth "" --smooth)
+  run_plot(smooth ${smooth} --no-axes --eq "x/3" -o smooth${smooth}.bmp)
+  execute_process(COMMAND "${IDENTIFY}" -format "%k" "${WORK}/smooth${smooth}.bmp" OUTPUT_VARIABLE colours${smooth})
+endforeach()
+if(NOT smooth_status EQUAL 0 OR NOT colours STREQUAL "2" OR NOT colours--smooth GREATER 4)
+  fail("--smooth: status ${smooth_status}, ${colours} colours plain, ${colours--smooth} smooth")
+endif()
+foreach(jumps "" --break)
+  run_plot(jumps ${jumps} --no-axes --eq "tan(x)" -o jumps${jumps}.bmp)
+  pixel_colors("${WORK}/jumps${jumps}.bmp" "1x1+232+300" pole${jumps})
+endforeach()
+if(NOT jumps_status EQUAL 0 OR NOT pole STREQUAL "FF0000" OR NOT pole--break STREQUAL "FFFFFF")
+  fail("--break: status ${jumps_status}, the pole's column ${pole} joined, ${pole--break} broken")
+endif()
+run_plot(minor --minor-grid --no-axes --eq "100" -o minor.bmp)
+pixel_colors("${WORK}/minor.bmp" "1x1+20+10" minor_column)
+pixel_colors("${WORK}/minor.bmp" "1x1+30+10" between)
+if(NOT minor_status EQUAL 0 OR NOT minor_column STREQUAL "E6E6E6" OR NOT between STREQUAL "FFFFFF")
+  fail("--minor-grid: status ${minor_status}, column 20 ${minor_column}, column 30 ${between}")
+endif()
+
 # --- The same picture as PNG: an 8-bit RGB file whose pixels equal the bitmap's, whatever the case
 # of the extension.
 foreach(name s.png s.PNG)
@@ -286,6 +319,10 @@ set(refusals
   "usage:|--x,a:b"
   "usage:|--t,1:2:3"
   "usage:|--mode,cartesian"
+  "usage:|--eq,x,--width,4"
+  "usage:|--eq,x,--width,0"
+  "usage:|--eq,x,--width,+2"
+  "usage:|--eq,x,--width"
   "usage:|--eq"
   "usage:|NOFILE"
   "usage:|--file"

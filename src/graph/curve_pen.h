@@ -1,0 +1,69 @@
+#pragma once
+// How the plotters' pieces reach the canvas: the 1-pixel walk of the plain pen, or, for a wider
+// or smooth pen, the ideal line of its width between the pixel centres of the piece's ends.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "graph/canvas.h"
+
+namespace corvane {
+
+constexpr int kMinLineWidth = 1;
+constexpr int kMaxLineWidth = 3;
+
+struct PenStyle {
+  int width = kMinLineWidth;  // pixels
+  bool smooth = false;        // anti-aliased: each pixel takes the colour by how much the line covers it
+  bool plain() const { return width == kMinLineWidth && !smooth; }
+};
+
+// One smooth curve's coverage of the canvas: where its pieces overlap (at every join) a pixel
+// counts once, with the most any piece covers it; blended into the canvas when the curve is done.
+// Its memory is kept from curve to curve.
+class CoverageMask {
+ public:
+  void Prepare(int width, int height);
+  void Cover(std::size_t index, std::uint8_t alpha) {
+    std::uint8_t& kept = alpha_[index];
+    if (kept == 0) touched_.push_back(static_cast<std::uint32_t>(index));
+    if (alpha > kept) kept = alpha;
+  }
+  // Blends color into every pixel covered, by its coverage, and leaves the mask empty.
+  void BlendInto(Pixel* pixels, Pixel color);
+
+ private:
+  std::vector<std::uint8_t> alpha_;  // 0 everywhere between curves
+  std::vector<std::uint32_t> touched_;
+};
+
+// A piece's end: the pixel the plain pen's walk starts or ends at, and the exact position (in
+// pixels, the pixels' centres at whole numbers) that the other pens' ideal line runs through.
+struct PenPoint {
+  std::int32_t x, y;
+  double exactX, exactY;
+};
+
+class CurvePen {
+ public:
+  CurvePen(Canvas& canvas, Pixel color, PenStyle style, CoverageMask& mask);
+  // A smooth curve reaches the canvas here, once all its pieces are known.
+  ~CurvePen();
+  CurvePen(const CurvePen&) = delete;
+  CurvePen& operator=(const CurvePen&) = delete;
+
+  // The piece between neighbouring columns: to.x is from.x + 1.
+  void ColumnStep(const PenPoint& from, const PenPoint& to);
+  // The piece between any two points, both ends included.
+  void Segment(const PenPoint& from, const PenPoint& to);
+
+ private:
+  void IdealLine(double x0, double y0, double x1, double y1);
+
+  Canvas& canvas_;
+  Pixel color_;
+  PenStyle style_;
+  CoverageMask& mask_;
+};
+
+}  // namespace corvane

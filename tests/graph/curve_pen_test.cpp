@@ -1,0 +1,180 @@
+// Wide and smooth pens against the ideal line: a pixel's share of it, counted on a fine grid of
+// points inside the pixel.
+#include "graph/curve_pen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "graph/plot_segment.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kGrid = 16;  // points a side of the pixel
+
+// The share of the pixel with centre (px, py) within radius of the segment (ax, ay)-(bx, by).
+double Coverage(int px, int py, double ax, double ay, double bx, double by, double radius) {
+  const double dx = bx - ax, dy = by - ay, lengthSquared = dx * dx + dy * dy;
+  int inside = 0;
+  for (int i = 0; i < kGrid; ++i) {
+    for (int j = 0; j < kGrid; ++j) {
+      const double x = px - 0.5 + (i + 0.5) / kGrid, y = py - 0.5 + (j + 0.5) / kGrid;
+      const double t = lengthSquared > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / lengthSquared, 0.0, 1.0) : 0;
+      inside += std::hypot(ax + t * dx - x, ay + t * dy - y) <= radius;
+    }
+  }
+  return double(inside) / (kGrid * kGrid);
+}
+
+struct Piece {
+  int x0, y0, x1, y1;
+};
+
+constexpr int kSide = 48;
+
+// Every pen, the plain walk too, clamps the rows to three canvas heights first.
+Piece Clamped(Piece piece) {
+  piece.y0 = std::clamp(piece.y0, -3 * kSide, 3 * kSide);
+  piece.y1 = std::clamp(piece.y1, -3 * kSide, 3 * kSide);
+  return piece;
+}
+
+// Shallow, steep, diagonal, axis-parallel, a point, pieces across the edges and far outside.
+const Piece kPieces[] = {{5, 5, 40, 12},  {10, 3, 14, 45},  {4, 40, 40, 4},   {3, 20, 44, 20},
+                         {25, 2, 25, 46}, {20, 20, 20, 20}, {-30, -8, 60, 30}, {-100000, 10, 100000, 30},
+                         {12, -500, 30, 500}};
+
+// Beyond the ends the pens' round caps are drawn more roughly than along the line.
+bool PastTheEnds(int x, int y, const Piece& piece) {
+  const double dx = piece.x1 - piece.x0, dy = piece.y1 - piece.y0;
+  const double along = (x - piece.x0) * dx + (y - piece.y0) * dy;
+  return along < 0 || along > dx * dx + dy * dy || (dx == 0 && dy == 0);
+}
+
+constexpr Pixel kWhite = 0xFFFFFF;
+
+PenPoint At(int x, int y) { return {x, y, double(x), double(y)}; }
+
+// The piece in white on black: each channel of a pixel is its coverage times 255.
+Canvas Drawn(const Piece& piece, PenStyle style) {
+  Canvas canvas(kSide, kSide);
+  canvas.fill(0);
+  CoverageMask mask;
+  {
+    CurvePen pen(canvas, kWhite, style, mask);
+    pen.Segment(At(piece.x0, piece.y0), At(piece.x1, piece.y1));
+  }
+  return canvas;
+}
+
+TEST(CurvePen, SmoothLinesCoverEachPixelAsTheIdealLineDoes) {
+  for (int width = kMinLineWidth; width <= kMaxLineWidth; ++width) {
+    for (const Piece& drawn : kPieces) {
+      const Canvas canvas = Drawn(drawn, {width, true});
+      const Piece piece = Clamped(drawn);
+      double ink = 0, ideal = 0;
+      for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+          const Pixel pixel = canvas.at(x, y);
+          ASSERT_TRUE(pixel == (pixel & 0xFF) * 0x010101) << "grey, one colour blended";
+          const double share = (pixel & 0xFF) / 255.0;
+          const double covered = Coverage(x, y, piece.x0, piece.y0, piece.x1, piece.y1, 0.5 * width);
+          EXPECT_NEAR(share, covered, PastTheEnds(x, y, piece) ? 0.2 : 0.1) << "width " << width << " piece " << piece.x0 << "," << piece.y0
+                                            << " -> " << piece.x1 << "," << piece.y1 << " at " << x << "," << y;
+          ink += share;
+          ideal += covered;
+        }
+      }
+      EXPECT_NEAR(ink, ideal, 0.06 * ideal + 0.5) << "width " << width << " piece " << piece.x0 << "," << piece.y0;
+    }
+  }
+}
+
+TEST(CurvePen, WideLinesSetThePixelsTheIdealLineMostlyCovers) {
+  for (int width = 2; width <= kMaxLineWidth; ++width) {
+    // An even width has no middle row of pixels: its line runs half a pixel down and right.
+    const double shift = width % 2 == 0 ? 0.5 : 0;
+    for (const Piece& drawn : kPieces) {
+      const Canvas canvas = Drawn(drawn, {width, false});
+      const Piece piece = Clamped(drawn);
+      for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+          const double covered = Coverage(x, y, piece.x0 + shift, piece.y0 + shift, piece.x1 + shift,
+                                          piece.y1 + shift, 0.5 * width);
+          const Pixel pixel = canvas.at(x, y);
+          ASSERT_TRUE(pixel == 0 || pixel == kWhite);
+          if (covered >= 0.7) {
+            EXPECT_EQ(pixel, kWhite) << width << ": " << x << "," << y;
+          } else if (covered <= 0.3) {
+            EXPECT_EQ(pixel, 0u) << width << ": " << x << "," << y;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(CurvePen, AHorizontalLineIsAsManyRowsAsItsWidth) {
+  for (int width = kMinLineWidth; width <= kMaxLineWidth; ++width) {
+    const Canvas canvas = Drawn({3, 20, 44, 20}, {width, false});
+    int rows = 0;
+    for (int y = 0; y < canvas.height(); ++y) rows += canvas.at(20, y) == kWhite;
+    EXPECT_EQ(rows, width);
+  }
+}
+
+TEST(CurvePen, JoinsOfOneSmoothCurveAreNotDarker) {
+  // Two pieces meeting at (20, 10) cover it once: the same as one piece through it.
+  Canvas joined(48, 48), whole(48, 48);
+  joined.fill(0);
+  whole.fill(0);
+  CoverageMask mask;
+  {
+    CurvePen pen(joined, kWhite, {3, true}, mask);
+    pen.Segment(At(4, 10), At(20, 10));
+    pen.Segment(At(20, 10), At(40, 10));
+  }
+  {
+    CurvePen pen(whole, kWhite, {3, true}, mask);
+    pen.Segment(At(4, 10), At(40, 10));
+  }
+  EXPECT_TRUE(std::equal(joined.pixels(), joined.pixels() + 48 * 48, whole.pixels()));
+}
+
+TEST(CurvePen, SmoothCurvesBlendOverWhatLiesUnder) {
+  Canvas canvas(10, 10);
+  canvas.fill(MakePixel(0, 0, 200));
+  CoverageMask mask;
+  {
+    CurvePen pen(canvas, MakePixel(255, 0, 0), {1, true}, mask);
+    pen.Segment(At(0, 5), At(9, 5));
+    pen.Segment(At(0, 0), At(9, 9));
+  }
+  EXPECT_EQ(canvas.at(2, 5), MakePixel(255, 0, 0));  // fully covered
+  EXPECT_EQ(canvas.at(2, 8), MakePixel(0, 0, 200));  // untouched
+  const Pixel edge = canvas.at(3, 2);                 // beside the diagonal
+  EXPECT_GT(edge >> 16 & 0xFF, 0u);
+  EXPECT_LT(edge >> 16 & 0xFF, 255u);
+  EXPECT_EQ((edge >> 16 & 0xFF) + (edge & 0xFF) * 255 / 200, 255u);
+}
+
+TEST(CurvePen, ThePlainPenIsTheWalk) {
+  Canvas pen(60, 40), walk(60, 40);
+  pen.fill(0);
+  walk.fill(0);
+  CoverageMask mask;
+  {
+    CurvePen plain(pen, kWhite, {}, mask);
+    // The exact positions are the other pens' only.
+    plain.Segment({-50, 3, 1e9, -7.5}, {70, 33, 0.5, 2});
+    plain.ColumnStep({10, 2, 10, 2.4}, {11, 30, 11, 29.6});
+  }
+  DrawPlotSegment(walk, -50, 3, 70, 33, kWhite);
+  DrawColumnStep(walk, 10, 2, 30, kWhite);
+  EXPECT_TRUE(std::equal(pen.pixels(), pen.pixels() + 60 * 40, walk.pixels()));
+}
+
+}  // namespace
+}  // namespace corvane
