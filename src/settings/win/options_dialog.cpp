@@ -1,5 +1,7 @@
 // The Options command and its modal dialog (template 110).
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "app/win/application.h"
 #include "app/win/message_table.h"
@@ -17,12 +19,19 @@ void SetDialogSwatch(HWND dialog, int id, Pixel color) { SetSwatchColor(GetDlgIt
 Pixel GetDialogSwatch(HWND dialog, int id) { return GetSwatchColor(GetDlgItem(dialog, id)); }
 
 bool IsChecked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
+void SetChecked(HWND dialog, int id, bool checked) { CheckDlgButton(dialog, id, checked ? BST_CHECKED : BST_UNCHECKED); }
+
+// The line widths in the list, thinnest first.
+constexpr const char* kLineWidthTexts[] = {"1 pixel", "2 pixels", "3 pixels"};
+static_assert(std::size(kLineWidthTexts) == kMaxLineWidth - kMinLineWidth + 1);
 
 // The dialog is modal, so there is never more than one record to remember.
 GraphOptions* shownOptions = nullptr;
 
 LRESULT OnInitDialog(HWND dialog, WPARAM, LPARAM lParam) {
   shownOptions = reinterpret_cast<GraphOptions*>(lParam);
+  for (const char* text : kLineWidthTexts)
+    SendDlgItemMessageA(dialog, IDC_LINE_WIDTH, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
   Application::FillOptionsDialog(dialog, *shownOptions);
   return TRUE;
 }
@@ -78,7 +87,12 @@ void Application::FillOptionsDialog(HWND dialog, const GraphOptions& options) {
   SetDialogSwatch(dialog, IDC_BACK_COLOR, options.backColor);
   SetDialogSwatch(dialog, IDC_AXIS_COLOR, options.axisColor);
   CheckRadioButton(dialog, IDC_RECTANGULAR, IDC_POLAR, IDC_RECTANGULAR + GraphModeNumber(options.graphMode));
-  CheckDlgButton(dialog, IDC_SHOW_AXES, options.showAxes ? BST_CHECKED : BST_UNCHECKED);
+  SetChecked(dialog, IDC_SHOW_AXES, options.showAxes);
+  const int width = std::clamp(options.lineWidth, kMinLineWidth, kMaxLineWidth);
+  SendDlgItemMessageA(dialog, IDC_LINE_WIDTH, CB_SETCURSEL, width - kMinLineWidth, 0);
+  SetChecked(dialog, IDC_SMOOTH_CURVES, options.smoothCurves);
+  SetChecked(dialog, IDC_BREAK_AT_JUMPS, options.breakAtJumps);
+  SetChecked(dialog, IDC_MINOR_GRID, options.minorGrid);
 }
 
 void Application::ReadOptionsDialog(HWND dialog, GraphOptions& options) {
@@ -89,6 +103,11 @@ void Application::ReadOptionsDialog(HWND dialog, GraphOptions& options) {
                       : IsChecked(dialog, IDC_PARAMETRIC) ? GraphMode::Parametric
                                                           : GraphMode::Polar;
   options.showAxes = IsChecked(dialog, IDC_SHOW_AXES);
+  const LRESULT width = SendDlgItemMessageA(dialog, IDC_LINE_WIDTH, CB_GETCURSEL, 0, 0);
+  if (width != CB_ERR) options.lineWidth = kMinLineWidth + static_cast<int>(width);
+  options.smoothCurves = IsChecked(dialog, IDC_SMOOTH_CURVES);
+  options.breakAtJumps = IsChecked(dialog, IDC_BREAK_AT_JUMPS);
+  options.minorGrid = IsChecked(dialog, IDC_MINOR_GRID);
 }
 
 INT_PTR CALLBACK Application::OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -41,6 +41,14 @@ void Application::LoadPrefs() {
   ReadColor(registryKey, kAxisColorValue, graphState.options.axisColor);
   graphState.options.showAxes = registryKey.ReadFlag(kShowAxesValue, graphState.options.showAxes);
   SetShowGrid(registryKey.ReadFlag(kShowGridValue, graphState.options.showGrid));
+  GraphOptions& options = graphState.options;
+  std::int32_t lineWidth = options.lineWidth;
+  registryKey.ReadNumber(kLineWidthValue, lineWidth, lineWidth);
+  // A width the program never writes is not guessed at: the default stays.
+  if (lineWidth >= kMinLineWidth && lineWidth <= kMaxLineWidth) options.lineWidth = lineWidth;
+  options.smoothCurves = registryKey.ReadFlag(kSmoothCurvesValue, options.smoothCurves);
+  options.breakAtJumps = registryKey.ReadFlag(kBreakAtJumpsValue, options.breakAtJumps);
+  options.minorGrid = registryKey.ReadFlag(kMinorGridValue, options.minorGrid);
   showImmediate = registryKey.ReadFlag(kShowImmediateValue, showImmediate);
   std::int32_t filter = static_cast<std::int32_t>(exportFilter);
   registryKey.ReadNumber(kExportFilterValue, filter, filter);
@@ -61,6 +69,10 @@ void Application::SavePrefs() {
   WriteColor(registryKey, kAxisColorValue, graphState.options.axisColor);
   registryKey.WriteNumber(kShowAxesValue, graphState.options.showAxes ? 1 : 0);
   registryKey.WriteNumber(kShowGridValue, graphState.options.showGrid ? 1 : 0);
+  registryKey.WriteNumber(kLineWidthValue, graphState.options.lineWidth);
+  registryKey.WriteNumber(kSmoothCurvesValue, graphState.options.smoothCurves ? 1 : 0);
+  registryKey.WriteNumber(kBreakAtJumpsValue, graphState.options.breakAtJumps ? 1 : 0);
+  registryKey.WriteNumber(kMinorGridValue, graphState.options.minorGrid ? 1 : 0);
   registryKey.WriteNumber(kShowImmediateValue, IsWindowVisible(immediate.frameWindow));
   registryKey.WriteNumber(kExportFilterValue, static_cast<std::int32_t>(exportFilter));
   registryKey.SaveWindowPlacement(kMainWindowPlacement, frame, true, true);

@@ -72,7 +72,9 @@ void PrintTo(const ShownOptions& shown, std::ostream* out) {
   *out << "mode " << shown.checkedMode << ", graph colours";
   for (Pixel color : shown.graphColors) *out << ' ' << std::hex << color;
   *out << ", background " << shown.backColor << ", axis " << shown.axisColor << std::dec
-       << ", axes " << (shown.showAxes ? "shown" : "hidden");
+       << ", axes " << (shown.showAxes ? "shown" : "hidden") << ", line width " << shown.lineWidth
+       << (shown.smoothCurves ? ", smooth" : "") << (shown.breakAtJumps ? ", broken at jumps" : "")
+       << (shown.minorGrid ? ", minor grid" : "");
 }
 
 OptionsDialog::OptionsDialog(const CorvaneApp& app) : processId_(app.processId()) {
@@ -116,6 +118,10 @@ ShownOptions OptionsDialog::shown() const {
   shown.backColor = swatchColor(options::kBackSwatch).value_or(kNotSolid);
   shown.axisColor = swatchColor(options::kAxisSwatch).value_or(kNotSolid);
   shown.showAxes = IsChecked(item(options::kShowAxes));
+  shown.lineWidth = static_cast<int>(SendMessageA(item(options::kLineWidth), CB_GETCURSEL, 0, 0)) + 1;
+  shown.smoothCurves = IsChecked(item(options::kSmoothCurves));
+  shown.breakAtJumps = IsChecked(item(options::kBreakAtJumps));
+  shown.minorGrid = IsChecked(item(options::kMinorGrid));
   return shown;
 }
 

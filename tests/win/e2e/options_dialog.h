@@ -19,6 +19,7 @@ inline constexpr int kRectangular = 1048, kParametric = 1049, kPolar = 1050;
 inline constexpr std::array<int, 8> kGraphSwatches{1052, 1053, 1054, 1055, 1056, 1057, 1058, 1059};
 inline constexpr int kBackSwatch = 1062, kAxisSwatch = 1064;
 inline constexpr int kShowAxes = 1066, kDefaults = 1068;
+inline constexpr int kLineWidth = 1110, kSmoothCurves = 1111, kBreakAtJumps = 1112, kMinorGrid = 1113;
 }  // namespace options
 
 // The system colour picker's fields and buttons.
@@ -34,6 +35,10 @@ struct ShownOptions {
   Pixel backColor = 0;
   Pixel axisColor = 0;
   bool showAxes = false;
+  int lineWidth = 0;  // the width list's choice, 1 to 3; 0 when nothing is chosen
+  bool smoothCurves = false;
+  bool breakAtJumps = false;
+  bool minorGrid = false;
 
   bool operator==(const ShownOptions&) const = default;
 };

@@ -36,10 +36,13 @@ struct Planted {
   Pixel backColor = MakePixel(240, 224, 208);
   Pixel axisColor = MakePixel(51, 102, 153);
   bool showAxes = false;
+  int lineWidth = 3;
+  bool smoothCurves = true, breakAtJumps = true, minorGrid = true;
 };
 
 ShownOptions AsShown(const Planted& planted) {
-  return {GraphModeNumber(planted.mode), planted.graphColors, planted.backColor, planted.axisColor, planted.showAxes};
+  return {GraphModeNumber(planted.mode), planted.graphColors, planted.backColor, planted.axisColor, planted.showAxes,
+          planted.lineWidth, planted.smoothCurves, planted.breakAtJumps, planted.minorGrid};
 }
 
 // The table of defaults as the dialog must show it.
@@ -48,7 +51,11 @@ ShownOptions DefaultsAsShown() {
           {0x00FF0000, 0x0000FF00, 0x000000FF, 0x00FF00FF, 0x0000FFFF, 0x00FFFF00, 0x00007FFF, 0x00FF7F00},
           0x00FFFFFF,
           0x00000000,
-          true};
+          true,
+          1,
+          false,
+          false,
+          false};
 }
 
 class Options : public WithoutStoredPreferences {
@@ -62,6 +69,10 @@ class Options : public WithoutStoredPreferences {
     plant("Back_Color", static_cast<std::int32_t>(planted.backColor));
     plant("Axis_Color", static_cast<std::int32_t>(planted.axisColor));
     plant("Show_Axes", planted.showAxes ? 1 : 0);
+    plant("Line_Width", planted.lineWidth);
+    plant("Smooth_Curves", planted.smoothCurves ? 1 : 0);
+    plant("Break_At_Jumps", planted.breakAtJumps ? 1 : 0);
+    plant("Minor_Grid", planted.minorGrid ? 1 : 0);
   }
 
   static CoreView CoreWith(const CorvaneApp& app, const ShownOptions& options) {
@@ -71,6 +82,10 @@ class Options : public WithoutStoredPreferences {
     core.graph().options.backColor = options.backColor;
     core.graph().options.axisColor = options.axisColor;
     core.graph().options.showAxes = options.showAxes;
+    core.graph().options.lineWidth = options.lineWidth;
+    core.graph().options.smoothCurves = options.smoothCurves;
+    core.graph().options.breakAtJumps = options.breakAtJumps;
+    core.graph().options.minorGrid = options.minorGrid;
     return core;
   }
 
@@ -89,6 +104,10 @@ class Options : public WithoutStoredPreferences {
     EXPECT_TRUE(HoldsNumber(HKEY_CURRENT_USER, "Back_Color", static_cast<std::int32_t>(options.backColor)));
     EXPECT_TRUE(HoldsNumber(HKEY_CURRENT_USER, "Axis_Color", static_cast<std::int32_t>(options.axisColor)));
     EXPECT_TRUE(HoldsNumber(HKEY_CURRENT_USER, "Show_Axes", options.showAxes ? 1 : 0));
+    EXPECT_TRUE(HoldsNumber(HKEY_CURRENT_USER, "Line_Width", options.lineWidth));
+    EXPECT_TRUE(HoldsNumber(HKEY_CURRENT_USER, "Smooth_Curves", options.smoothCurves ? 1 : 0));
+    EXPECT_TRUE(HoldsNumber(HKEY_CURRENT_USER, "Break_At_Jumps", options.breakAtJumps ? 1 : 0));
+    EXPECT_TRUE(HoldsNumber(HKEY_CURRENT_USER, "Minor_Grid", options.minorGrid ? 1 : 0));
   }
 };
 
@@ -100,6 +119,9 @@ struct TemplateControl {
   RECT units;  // left, top, right, bottom
   LONG style;  // the style bits that must be set (besides WS_CHILD | WS_VISIBLE)
 };
+
+// A drop-down list is as tall as its font makes it, whatever the template says.
+bool HeightFromTheTemplate(const TemplateControl& control) { return std::string(control.windowClass) != "ComboBox"; }
 
 RECT Units(int x, int y, int width, int height) { return {x, y, x + width, y + height}; }
 
@@ -126,6 +148,12 @@ std::vector<TemplateControl> OptionsTemplate() {
       {1065, "Static", "Axis Color", Units(41, 191, 38, 8), SS_LEFT | WS_GROUP},
       {1066, "Button", "Show Axes", Units(163, 90, 51, 10), BS_AUTOCHECKBOX | WS_TABSTOP},
       {1067, "Button", "", Units(153, 77, 77, 32), BS_GROUPBOX},
+      {1118, "Static", "Line width", Units(248, 23, 68, 8), SS_LEFT | WS_GROUP},
+      {1110, "ComboBox", "1 pixel", Units(248, 33, 68, 60), CBS_DROPDOWNLIST | WS_TABSTOP},
+      {1111, "Button", "Smooth curves", Units(248, 52, 68, 10), BS_AUTOCHECKBOX | WS_TABSTOP},
+      {1112, "Button", "Break at jumps", Units(248, 66, 68, 10), BS_AUTOCHECKBOX | WS_TABSTOP},
+      {1113, "Button", "Minor grid", Units(248, 80, 68, 10), BS_AUTOCHECKBOX | WS_TABSTOP},
+      {1119, "Button", "Drawing", Units(240, 10, 83, 88), BS_GROUPBOX},
       {1068, "Button", "Defaults", Units(165, 119, 50, 14), BS_PUSHBUTTON | WS_TABSTOP}};
   controls.insert(controls.end(), std::begin(rest), std::end(rest));
   return controls;
@@ -150,10 +178,10 @@ TEST_F(Options, TheDialogHasEveryControlOfItsTemplateInPlace) {
   EXPECT_TRUE(GetWindowLongA(dialog.handle(), GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
   EXPECT_FALSE(IsWindowEnabled(app.frame())) << "modal";
 
-  // Dialog units to pixels, from the client area's 237 by 218 units.
+  // Dialog units to pixels, from the client area's 330 by 218 units.
   RECT client{};
   GetClientRect(dialog.handle(), &client);
-  const double unitX = Width(client) / 237.0;
+  const double unitX = Width(client) / 330.0;
   const double unitY = Height(client) / 218.0;
   ASSERT_GT(unitX, 1.0);
   auto withinAPixel = [](LONG actual, double expected) { return std::abs(actual - expected) <= 1.5; };
@@ -169,7 +197,8 @@ TEST_F(Options, TheDialogHasEveryControlOfItsTemplateInPlace) {
         << std::hex << GetWindowLongA(child, GWL_STYLE);
     const RECT place = RectIn(child, dialog.handle());
     EXPECT_TRUE(withinAPixel(place.left, control.units.left * unitX) && withinAPixel(place.top, control.units.top * unitY) &&
-                withinAPixel(place.right, control.units.right * unitX) && withinAPixel(place.bottom, control.units.bottom * unitY))
+                withinAPixel(place.right, control.units.right * unitX) &&
+                (!HeightFromTheTemplate(control) || withinAPixel(place.bottom, control.units.bottom * unitY)))
         << Describe(place);
     child = GetWindow(child, GW_HWNDNEXT);
   }
@@ -337,7 +366,8 @@ TEST_F(Options, TabWalksTheDialogAndSpaceOrEnterOpensASwatchsPicker) {
 
   std::vector<int> order{IDOK, IDCANCEL, options::kRectangular};
   order.insert(order.end(), options::kGraphSwatches.begin(), options::kGraphSwatches.end());
-  order.insert(order.end(), {options::kBackSwatch, options::kAxisSwatch, options::kShowAxes, options::kDefaults});
+  order.insert(order.end(), {options::kBackSwatch, options::kAxisSwatch, options::kShowAxes, options::kLineWidth,
+                             options::kSmoothCurves, options::kBreakAtJumps, options::kMinorGrid, options::kDefaults});
   ASSERT_TRUE(BringToFront(dialog.handle()));
   ASSERT_TRUE(WaitUntil([&] { return FocusInThreadOf(dialog.handle()) == dialog.item(IDOK); })) << "OK has not the focus first";
   std::vector<int> visited{IDOK};
@@ -373,6 +403,43 @@ TEST_F(Options, TabWalksTheDialogAndSpaceOrEnterOpensASwatchsPicker) {
     ASSERT_TRUE(BringToFront(dialog.handle()));
     EXPECT_TRUE(IsWindow(dialog.handle())) << "Enter closed the dialog";
   }
+  EXPECT_TRUE(dialog.cancel());
+}
+
+TEST_F(Options, TheDrawingOptionsChosenAreDrawnKeptAndShownAfterARestart) {
+  const std::vector<std::string> curves{"tan(x)", "x^2/10"};
+  ShownOptions chosen = DefaultsAsShown();
+  chosen.lineWidth = 2;
+  chosen.smoothCurves = chosen.breakAtJumps = chosen.minorGrid = true;
+  {
+    CorvaneApp app;
+    ASSERT_EQ(app.failure(), "");
+    ASSERT_TRUE(PlotFromStartView(app, curves));
+    OpenWithButton(app);
+    OptionsDialog dialog(app);
+    ASSERT_TRUE(dialog.found());
+    // The width by the keyboard in the open list, the switches by clicks.
+    ASSERT_TRUE(dialog.click(options::kLineWidth));
+    PressKey(VK_DOWN);
+    PressKey(VK_RETURN);
+    for (int id : {options::kSmoothCurves, options::kBreakAtJumps, options::kMinorGrid}) ASSERT_TRUE(dialog.click(id));
+    ASSERT_TRUE(dialog.shows(chosen));
+    ASSERT_TRUE(dialog.ok());
+    CoreView core = CoreWith(app, chosen);
+    core.graph().equationTexts = {curves[0], curves[1]};
+    EXPECT_TRUE(app.graphShows(core.render()));
+    ExitAndExpectStored(app, chosen);
+  }
+  CorvaneApp again(StoredPreferences::Kept);
+  ASSERT_EQ(again.failure(), "");
+  ASSERT_TRUE(PlotFromStartView(again, curves));
+  CoreView core = CoreWith(again, chosen);
+  core.graph().equationTexts = {curves[0], curves[1]};
+  EXPECT_TRUE(again.graphShows(core.render()));
+  OpenWithButton(again);
+  OptionsDialog dialog(again);
+  ASSERT_TRUE(dialog.found());
+  EXPECT_TRUE(dialog.shows(chosen));
   EXPECT_TRUE(dialog.cancel());
 }
 

@@ -95,6 +95,10 @@ std::vector<NamedNumber> DefaultPreferenceTable() {
           {"Axis_Color", 0x00000000},
           {"Show_Axes", 1},
           {"Show_Grid", 0},
+          {"Line_Width", 1},
+          {"Smooth_Curves", 0},
+          {"Break_At_Jumps", 0},
+          {"Minor_Grid", 0},
           {"Show_Imm", 0},
           {"Export_Filter", 1}};
 }
