@@ -22,6 +22,7 @@ void RegisterBatchBenchmarks();
 
 std::string ReplotName(const std::string& workload, int width, int height);
 std::string DragName(int width, int height);
+std::string SmoothReplotName(int width, int height);
 void RegisterReplotBenchmarks();
 
 std::string HistoryPaintName(std::size_t entries);

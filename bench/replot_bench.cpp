@@ -1,5 +1,7 @@
 // Full redraws of eight equations in each mode, and one drag step, with their heap allocations;
-// each against the same redraw evaluating value by value (tests/graph/plain_plotters.h), in turns.
+// each against the same redraw evaluating value by value (tests/graph/plain_plotters.h), in turns;
+// the curves inside the view with their pieces walked point by point. And smooth 3-pixel curves
+// against the plain pen.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -10,6 +12,7 @@
 #include "evaluators.h"
 #include "graph/canvas.h"
 #include "graph/graph.h"
+#include "graph/plot_segment.h"
 #include "tests/graph/plain_plotters.h"
 #include "workloads.h"
 
@@ -23,13 +26,17 @@ struct Workload {
   // Evaluations one replot makes, when the plotters' rules fix the number; 0 when the curves decide.
   double samplesPerColumn;
   double samplesPerReplot;
+  // How the per-value redraw draws the curves' pieces: walking every point (the pieces lie in
+  // the view), or clipped (the far pieces' full walks would take seconds).
+  plain::SegmentDrawer perValueDrawer;
 };
 
 const std::array<Workload, 4> kWorkloads{{
-    {"rectangular", GraphMode::Rectangular, &kRectangularEquations, kEquationSlots, 0},
-    {"polar", GraphMode::Polar, &kPolarCurves, 0, 0},
-    {"parametric-wild", GraphMode::Parametric, &kWildPairs, 0, 2.0 * 4 * kFullDepthEvaluations},
-    {"parametric-wild-far", GraphMode::Parametric, &kFarWildPairs, 0, 2.0 * 4 * kFullDepthEvaluations},
+    {"rectangular", GraphMode::Rectangular, &kRectangularEquations, kEquationSlots, 0, DrawPlotSegment},
+    {"polar", GraphMode::Polar, &kPolarCurves, 0, 0, plain::WalkedSegment},
+    {"parametric-wild", GraphMode::Parametric, &kWildPairs, 0, 2.0 * 4 * kFullDepthEvaluations, plain::WalkedSegment},
+    {"parametric-wild-far", GraphMode::Parametric, &kFarWildPairs, 0, 2.0 * 4 * kFullDepthEvaluations,
+     DrawPlotSegment},
 }};
 
 // Our graph with the workload's equations, and a twin without them on which the same equations are
@@ -48,7 +55,7 @@ struct Scenes {
       : workload(w), ours(w.mode, width, height), perValue(w.mode, width, height) {
     ours.graph.equationTexts = *w.equations;
   }
-  void drawPerValue() { plain::Plots(perValue.graph, *workload.equations); }
+  void drawPerValue() { plain::Plots(perValue.graph, *workload.equations, workload.perValueDrawer); }
 };
 
 template <typename Step>
@@ -107,6 +114,23 @@ void DragStep(benchmark::State& state, int width, int height) {
   Report(state, ours, perValue, allocations, kWorkloads[0].samplesPerColumn * width);
 }
 
+// Eight rectangular curves drawn smooth and 3 pixels wide against the same drawn by the plain pen.
+void SmoothReplot(benchmark::State& state, int width, int height) {
+  Scenes scenes(kWorkloads[0], width, height);
+  scenes.perValue.graph.equationTexts = *kWorkloads[0].equations;
+  scenes.ours.graph.options.smoothCurves = true;
+  scenes.ours.graph.options.lineWidth = 3;
+  double smooth = 0, plainPen = 0;
+  std::size_t allocations = 0;
+  for (auto _ : state) {
+    const AllocationMeter meter;
+    smooth += Timed([&] { scenes.ours.graph.Replot(); });
+    allocations += meter.elapsed().allocations;
+    plainPen += Timed([&] { scenes.perValue.graph.Replot(); });
+  }
+  Report(state, smooth, plainPen, allocations, kWorkloads[0].samplesPerColumn * width);
+}
+
 struct Size {
   int width, height;
 };
@@ -116,6 +140,10 @@ constexpr std::array<Size, 2> kSizes{{{400, 400}, {1920, 1080}}};
 
 std::string ReplotName(const std::string& workload, int width, int height) {
   return "replot/" + workload + "/" + std::to_string(width) + "x" + std::to_string(height);
+}
+
+std::string SmoothReplotName(int width, int height) {
+  return "replot/rectangular-smooth-3/" + std::to_string(width) + "x" + std::to_string(height);
 }
 
 std::string DragName(int width, int height) {
@@ -129,6 +157,8 @@ void RegisterReplotBenchmarks() {
                                    workload, size.width, size.height)
           ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark(DragName(1920, 1080).c_str(), DragStep, 1920, 1080)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(SmoothReplotName(1920, 1080).c_str(), SmoothReplot, 1920, 1080)
       ->Unit(benchmark::kMillisecond);
 }
 

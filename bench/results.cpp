@@ -39,6 +39,8 @@ constexpr double kBatchToBulk = 0.8;
 constexpr double kBatchToCompiledMedian = 1.5;
 constexpr double kReplotToPerValue = 0.6;
 constexpr double kDragFrame = 16e-3;
+constexpr double kCurvesToFullWalk = 0.5;
+constexpr double kSmoothToPlainPen = 3.0;
 
 std::string Format(const char* format, double value) {
   char text[64];
@@ -131,14 +133,20 @@ std::string AllocationTarget(const Measurement& m) {
   return "no allocation per sample: " + Verdict(samples == 0 || Counter(m, kAllocationsCounter) / samples < 0.5);
 }
 
-// A replot against the same replot evaluating value by value; extra targets go first.
+// A replot against the same replot evaluating value by value (or another reference), with the
+// reference's target first when it has one.
+struct ReferenceTarget {
+  const char* what = nullptr;  // none
+  double limit = 0;
+};
+
 void ReplotRow(const ResultCollector& results, const std::string& label, const std::string& name,
-               bool againstPerValue, double frameLimit = 0) {
+               ReferenceTarget reference, double frameLimit = 0) {
   const auto m = results.find(name);
   if (!m) return;
   const double ours = Counter(*m, kOursCounter), perValue = Counter(*m, kPeerCounter);
   std::string target;
-  if (againstPerValue) target += Target("per value", kReplotToPerValue, ours / perValue) + "; ";
+  if (reference.what) target += Target(reference.what, reference.limit, ours / perValue) + "; ";
   if (frameLimit > 0) target += "< " + Duration(frameLimit) + ": " + Verdict(ours < frameLimit) + "; ";
   PrintGraphRow({label, Duration(ours), Duration(perValue), Ratio(ours / perValue), AllocationCell(*m),
                  target + AllocationTarget(*m)});
@@ -148,14 +156,19 @@ void GraphRows(const ResultCollector& results) {
   for (auto [w, h] : {std::pair{400, 400}, std::pair{1920, 1080}}) {
     const std::string size = std::to_string(w) + "×" + std::to_string(h);
     const bool large = w == 1920;
-    ReplotRow(results, "replot 8 rectangular " + size, ReplotName("rectangular", w, h), large);
-    ReplotRow(results, "replot 8 polar " + size, ReplotName("polar", w, h), false);
-    ReplotRow(results, "replot 4 wild parametric pairs " + size, ReplotName("parametric-wild", w, h), false);
+    const ReferenceTarget perValue{"per value", kReplotToPerValue}, fullWalk{"full walk", kCurvesToFullWalk};
+    ReplotRow(results, "replot 8 rectangular " + size, ReplotName("rectangular", w, h), large ? perValue : ReferenceTarget{});
+    ReplotRow(results, "replot 8 polar " + size + " (vs the full walk)", ReplotName("polar", w, h),
+              large ? fullWalk : ReferenceTarget{});
+    ReplotRow(results, "replot 4 wild parametric pairs " + size + " (vs the full walk)",
+              ReplotName("parametric-wild", w, h), large ? fullWalk : ReferenceTarget{});
     ReplotRow(results, "replot 4 wild pairs, 100× wider than the view, " + size,
-              ReplotName("parametric-wild-far", w, h), false);
+              ReplotName("parametric-wild-far", w, h), {});
   }
-  ReplotRow(results, "drag step (Drag, SetRange, Replot), 8 rectangular 1920×1080", DragName(1920, 1080), true,
-            kDragFrame);
+  ReplotRow(results, "drag step (Drag, SetRange, Replot), 8 rectangular 1920×1080", DragName(1920, 1080),
+            {"per value", kReplotToPerValue}, kDragFrame);
+  ReplotRow(results, "replot 8 rectangular, smooth 3-pixel curves 1920×1080 (vs the 1-pixel pen)",
+            SmoothReplotName(1920, 1080), {"1-pixel pen", kSmoothToPlainPen});
 }
 
 void HistoryRows(const ResultCollector& results) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "graph/plot_segment.h"
 
@@ -115,7 +116,8 @@ void CurvePen::IdealLine(double x0, double y0, double x1, double y1) {
   const double bx = std::clamp(x1, -columns, columns) + shift, by = std::clamp(y1, -rows, rows) + shift;
   const double dx = bx - ax, dy = by - ay;
   const double radius = 0.5 * style_.width;
-  const double reach = radius + 1;  // nothing farther from the line is covered
+  // No pixel whose centre lies farther from the line than half its diagonal beyond the edge is covered.
+  const double reach = radius + 0.5 * std::numbers::sqrt2;
   double t0 = 0, t1 = 1;
   if (!ClipParameters(ax, ay, dx, dy, -reach, width - 1 + reach, -reach, height - 1 + reach, t0, t1)) return;
 
@@ -133,27 +135,28 @@ void CurvePen::IdealLine(double x0, double y0, double x1, double y1) {
       return std::abs(across) <= radius;
     }
     const double t = std::clamp(along, 0.0, 1.0);
-    const double distance = std::hypot(ax + t * dx - px, ay + t * dy - py);
+    const double ex = ax + t * dx - px, ey = ay + t * dy - py;
+    const double distance = std::sqrt(ex * ex + ey * ey);
     share = std::clamp(radius + 0.5 - distance, 0.0, 1.0);
     return distance <= radius;
   };
-  // Walk the major axis over the visible part; across it, the rows (or columns) the line's band
-  // can reach: half its thickness measured along that axis, plus a pixel.
+  // Walk the major axis over the visible part; across it, the rows (or columns) whose centres lie
+  // within reach, measured along that axis.
   const bool xMajor = std::abs(dx) >= std::abs(dy);
   const double major0 = xMajor ? ax : ay, majorStep = xMajor ? dx : dy;
   const double minor0 = xMajor ? ay : ax, minorStep = xMajor ? dy : dx;
   const int majorLimit = xMajor ? width : height, minorLimit = xMajor ? height : width;
   const double along = std::abs(majorStep);
-  const double halfSpan = (along > 0 ? radius * std::sqrt(lengthSquared) / along : radius) + 1;
+  const double halfSpan = along > 0 ? reach * std::sqrt(lengthSquared) / along : reach;
   const double fromMajor = major0 + std::min(t0, t1) * majorStep, toMajor = major0 + std::max(t0, t1) * majorStep;
-  const int first = std::max(0, int(std::floor(std::min(fromMajor, toMajor) - reach)));
-  const int last = std::min(majorLimit - 1, int(std::ceil(std::max(fromMajor, toMajor) + reach)));
+  const int first = std::max(0, int(std::ceil(std::min(fromMajor, toMajor) - reach)));
+  const int last = std::min(majorLimit - 1, int(std::floor(std::max(fromMajor, toMajor) + reach)));
   Pixel* const pixels = canvas_.pixels();
   for (int major = first; major <= last; ++major) {
     const double t = along > 0 ? std::clamp((major - major0) / majorStep, 0.0, 1.0) : 0.0;
     const double centre = minor0 + t * minorStep;
-    const int low = std::max(0, int(std::floor(centre - halfSpan)));
-    const int high = std::min(minorLimit - 1, int(std::ceil(centre + halfSpan)));
+    const int low = std::max(0, int(std::ceil(centre - halfSpan)));
+    const int high = std::min(minorLimit - 1, int(std::floor(centre + halfSpan)));
     for (int minor = low; minor <= high; ++minor) {
       const int x = xMajor ? major : minor, y = xMajor ? minor : major;
       double share = 0;
@@ -163,7 +166,7 @@ void CurvePen::IdealLine(double x0, double y0, double x1, double y1) {
         if (within) pixels[index] = color_;
         continue;
       }
-      const long alpha = std::lround(share * 255);
+      const int alpha = static_cast<int>(share * 255 + 0.5);  // share is never negative
       if (alpha > 0) mask_.Cover(index, static_cast<std::uint8_t>(alpha));
     }
   }

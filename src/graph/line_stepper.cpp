@@ -89,6 +89,25 @@ bool LineStepper::clip(int width, int height) {
   return true;
 }
 
+LineStepper::Remaining LineStepper::remaining() const {
+  Remaining walk{};
+  if (!active_) return walk;
+  const bool yMajor = (octant_ & kYMajor) != 0;
+  const int majorSign = (octant_ & kNegatedMajor) ? -1 : 1, minorSign = minorIncreases_ ? 1 : -1;
+  const int major = int((octant_ & kNegatedMajor) ? -a_ : a_), minor = int(b_);
+  walk.x = yMajor ? minor : major;
+  walk.y = yMajor ? major : minor;
+  walk.points = a1_ - a_ + 1;
+  walk.majorX = yMajor ? 0 : majorSign;
+  walk.majorY = yMajor ? majorSign : 0;
+  walk.minorX = yMajor ? minorSign : 0;
+  walk.minorY = yMajor ? 0 : minorSign;
+  walk.error = error_;
+  walk.straightStep = straightStep_;
+  walk.diagonalStep = diagonalStep_;
+  return walk;
+}
+
 bool LineStepper::next(int& x, int& y) {
   if (!active_) return false;
   switch (octant_) {

@@ -17,6 +17,18 @@ class LineStepper {
   // is reported). Callers draw every point reported while true, then the last one once more.
   bool next(int& x, int& y);
 
+  // What is left of the walk, for drawing it in a loop of its own: the current point, how many
+  // points remain (it and the end included; 0 when the walk is over), each step along the major
+  // axis and the extra step along the minor one that the decision variable adds when it is not
+  // negative, and that variable with what it gains on each kind of step.
+  struct Remaining {
+    int x, y;
+    std::int64_t points;
+    int majorX, majorY, minorX, minorY;
+    std::int64_t error, straightStep, diagonalStep;
+  };
+  Remaining remaining() const;
+
  private:
   // 64-bit so that ends anywhere in the 32-bit range cannot overflow the lengths.
   bool active_ = false;

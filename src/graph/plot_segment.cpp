@@ -20,11 +20,20 @@ void DrawPlotSegment(Canvas& canvas, std::int32_t x0, std::int32_t y0, std::int3
   // piece with both ends inside is its own clipped walk.
   const auto inside = [&](std::int32_t x, std::int32_t y) { return x >= 0 && x < width && y >= 0 && y < height; };
   if (!(inside(x0, y0) && inside(x1, y1)) && !stepper.clip(width, height)) return;
-  // Every point of the clipped walk lies inside: no test per pixel.
-  Pixel* const pixels = canvas.pixels();
-  int x = 0, y = 0;
-  while (stepper.next(x, y)) pixels[y * width + x] = color;
-  pixels[y * width + x] = color;
+  // Every point of the clipped walk lies inside: no test per pixel, and the walk's steps become
+  // steps of a pointer, the minor one taken without a branch.
+  const LineStepper::Remaining walk = stepper.remaining();
+  const std::ptrdiff_t majorStep = walk.majorX + std::ptrdiff_t(walk.majorY) * width;
+  const std::ptrdiff_t minorStep = walk.minorX + std::ptrdiff_t(walk.minorY) * width;
+  Pixel* pixel = canvas.pixels() + std::ptrdiff_t(walk.y) * width + walk.x;
+  std::int64_t error = walk.error;
+  *pixel = color;
+  for (std::int64_t left = walk.points - 1; left > 0; --left) {
+    const bool diagonal = error >= 0;
+    pixel += majorStep + (diagonal ? minorStep : 0);
+    error += diagonal ? walk.diagonalStep : walk.straightStep;
+    *pixel = color;
+  }
 }
 
 namespace {

@@ -178,6 +178,42 @@ TEST(LineStepperClip, SinglePoint) {
   EXPECT_TRUE(ClippedWalk(5, 3, 5, 3, 5, 5).empty());
 }
 
+// The points the remaining walk describes, stepped as the plotters' loop steps it.
+Points RemainingPoints(const LineStepper& stepper) {
+  const LineStepper::Remaining walk = stepper.remaining();
+  Points points;
+  int x = walk.x, y = walk.y;
+  std::int64_t error = walk.error;
+  for (std::int64_t i = 0; i < walk.points; ++i) {
+    points.emplace_back(x, y);
+    const bool diagonal = error >= 0;
+    x += walk.majorX + (diagonal ? walk.minorX : 0);
+    y += walk.majorY + (diagonal ? walk.minorY : 0);
+    error += diagonal ? walk.diagonalStep : walk.straightStep;
+  }
+  return points;
+}
+
+TEST(LineStepper, TheRemainingWalkIsTheWalkInEveryOctantAfterAStartOrAClip) {
+  std::mt19937 random(77);
+  std::uniform_int_distribution<int> coordinate(-30, 50);
+  for (int i = 0; i < 5000; ++i) {
+    const int x0 = coordinate(random), y0 = coordinate(random), x1 = coordinate(random), y1 = coordinate(random);
+    LineStepper stepper;
+    stepper.start(x0, y0, x1, y1);
+    ASSERT_EQ(RemainingPoints(stepper), FullWalk(x0, y0, x1, y1)) << x0 << "," << y0 << " -> " << x1 << "," << y1;
+    if (stepper.clip(20, 13)) {
+      const Points inside = RemainingPoints(stepper);
+      ASSERT_EQ(inside, Walk(stepper)) << x0 << "," << y0 << " -> " << x1 << "," << y1;
+    }
+  }
+  LineStepper finished;
+  finished.start(0, 0, 0, 0);
+  int x = 0, y = 0;
+  finished.next(x, y);
+  EXPECT_EQ(finished.remaining().points, 0);
+}
+
 TEST(MakePixel, PacksRedGreenBlue) {
   EXPECT_EQ(MakePixel(0, 127, 255), 0x7FFFu);
   EXPECT_EQ(MakePixel(255, 127, 0), 0xFF7F00u);

@@ -1,7 +1,9 @@
 #pragma once
 // The plotters' rules with one evaluation per sample, in the order of a column-by-column walk and
 // of a depth-first subdivision: the pictures the batched plotters must draw, and the per-value
-// replot the benchmarks compare them with.
+// replot the benchmarks compare them with. The curves' pieces are drawn by the clipped walk, or,
+// where a benchmark compares with it, by the full walk.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -12,6 +14,7 @@
 #include "engine/expression.h"
 #include "graph/curve_plotter.h"
 #include "graph/graph.h"
+#include "graph/line_stepper.h"
 #include "graph/plot_segment.h"
 
 namespace corvane::plain {
@@ -21,6 +24,20 @@ inline double EvaluatedAt(Expression& expression, const char* variable, double v
   expression.context().setVariable(variable, value);
   expression.evaluate();
   return expression.result();
+}
+
+using SegmentDrawer = void (*)(Canvas&, std::int32_t, std::int32_t, std::int32_t, std::int32_t, Pixel);
+
+// A piece as its rule says: rows clamped to three heights, then every point of the walk visited,
+// those inside the canvas written.
+inline void WalkedSegment(Canvas& canvas, std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                          Pixel color) {
+  const int limit = 3 * canvas.height();
+  LineStepper stepper;
+  stepper.start(x0, std::clamp(y0, -limit, limit), x1, std::clamp(y1, -limit, limit));
+  int x = 0, y = 0;
+  while (stepper.next(x, y)) canvas.plot(x, y, color);
+  canvas.plot(x, y, color);
 }
 
 inline void Rectangular(Graph& graph, const std::string& text, Pixel color) {
@@ -50,8 +67,8 @@ struct Point {
 // The subdivision as a recursion: the first half finished first, the rest halved by the loop.
 class Tracer {
  public:
-  Tracer(Graph& graph, std::function<void(double, double&, double&)> at, Pixel color)
-      : graph_(graph), at_(std::move(at)), color_(color) {}
+  Tracer(Graph& graph, std::function<void(double, double&, double&)> at, Pixel color, SegmentDrawer draw)
+      : graph_(graph), at_(std::move(at)), color_(color), draw_(draw) {}
 
   void trace() {
     const double step = (graph_.tStop - graph_.tStart) * (1.0 / 3.0);
@@ -86,16 +103,18 @@ class Tracer {
       }
     }
     if (std::isfinite(start.x) && std::isfinite(start.y) && std::isfinite(end.x) && std::isfinite(end.y)) {
-      DrawPlotSegment(graph_.canvas(), start.px, start.py, end.px, end.py, color_);
+      draw_(graph_.canvas(), start.px, start.py, end.px, end.py, color_);
     }
   }
 
   Graph& graph_;
   std::function<void(double, double&, double&)> at_;
   Pixel color_;
+  SegmentDrawer draw_;
 };
 
-inline void Parametric(Graph& graph, const std::string& xText, const std::string& yText, Pixel color) {
+inline void Parametric(Graph& graph, const std::string& xText, const std::string& yText, Pixel color,
+                       SegmentDrawer draw = DrawPlotSegment) {
   EvalContext xContext, yContext;
   registerBuiltins(xContext);
   registerBuiltins(yContext);
@@ -104,10 +123,10 @@ inline void Parametric(Graph& graph, const std::string& xText, const std::string
   Tracer(graph, [&](double t, double& px, double& py) {
     px = EvaluatedAt(x, "t", t);
     py = EvaluatedAt(y, "t", t);
-  }, color).trace();
+  }, color, draw).trace();
 }
 
-inline void Polar(Graph& graph, const std::string& rText, Pixel color) {
+inline void Polar(Graph& graph, const std::string& rText, Pixel color, SegmentDrawer draw = DrawPlotSegment) {
   EvalContext context;
   registerBuiltins(context);
   Expression r(context);
@@ -116,20 +135,21 @@ inline void Polar(Graph& graph, const std::string& rText, Pixel color) {
     const double radius = EvaluatedAt(r, "t", t);
     px = radius * std::cos(t);
     py = radius * std::sin(t);
-  }, color).trace();
+  }, color, draw).trace();
 }
 
 // Every slot of texts in the graph's mode, over what the canvas holds.
-inline void Plots(Graph& graph, const std::array<std::string, kEquationSlots>& texts) {
+inline void Plots(Graph& graph, const std::array<std::string, kEquationSlots>& texts,
+                  SegmentDrawer draw = DrawPlotSegment) {
   const auto& colors = graph.options.graphColors;
   for (int slot = 0; slot < kEquationSlots; ++slot) {
     const std::string& text = texts[slot];
     if (text.empty()) continue;
     switch (graph.options.graphMode) {
       case GraphMode::Parametric:
-        if (slot % 2 == 0) Parametric(graph, text, texts[slot + 1], colors[slot / 2]);
+        if (slot % 2 == 0) Parametric(graph, text, texts[slot + 1], colors[slot / 2], draw);
         break;
-      case GraphMode::Polar: Polar(graph, text, colors[slot]); break;
+      case GraphMode::Polar: Polar(graph, text, colors[slot], draw); break;
       default: Rectangular(graph, text, colors[slot]); break;
     }
   }

@@ -8,20 +8,10 @@
 #include <random>
 #include <utility>
 
-#include "graph/line_stepper.h"
+#include "plain_plotters.h"
 
 namespace corvane {
 namespace {
-
-// What the piece means: clamp the rows, walk every point, keep those inside.
-void DrawNaively(Canvas& canvas, int x0, int y0, int x1, int y1, Pixel color) {
-  const int limit = 3 * canvas.height();
-  LineStepper stepper;
-  stepper.start(x0, std::clamp(y0, -limit, limit), x1, std::clamp(y1, -limit, limit));
-  int x = 0, y = 0;
-  while (stepper.next(x, y)) canvas.plot(x, y, color);
-  canvas.plot(x, y, color);
-}
 
 bool SamePicture(const Canvas& a, const Canvas& b) {
   return std::equal(a.pixels(), a.pixels() + a.width() * a.height(), b.pixels());
@@ -30,7 +20,7 @@ bool SamePicture(const Canvas& a, const Canvas& b) {
 // Adds the piece to both canvases, once as the plotters draw it and once by the full walk.
 testing::AssertionResult DrawsAsTheWalk(Canvas& clipped, Canvas& naive, int x0, int y0, int x1, int y1, Pixel color) {
   DrawPlotSegment(clipped, x0, y0, x1, y1, color);
-  DrawNaively(naive, x0, y0, x1, y1, color);
+  plain::WalkedSegment(naive, x0, y0, x1, y1, color);
   if (SamePicture(clipped, naive)) return testing::AssertionSuccess();
   return testing::AssertionFailure() << x0 << "," << y0 << " -> " << x1 << "," << y1;
 }
