@@ -130,6 +130,10 @@ void ExpectANormalExitWithThePreferencesStored(CorvaneApp& app, const HostileRun
   EXPECT_EQ(StoredNumber("Show_Imm"), 1);
   EXPECT_EQ(StoredNumber("Show_Axes"), 1);
   EXPECT_EQ(StoredNumber("Show_Grid"), 0);
+  EXPECT_EQ(StoredNumber("Line_Width"), run.drawing().lineWidth);
+  EXPECT_EQ(StoredNumber("Smooth_Curves"), run.drawing().smoothCurves ? 1 : 0);
+  EXPECT_EQ(StoredNumber("Break_At_Jumps"), run.drawing().breakAtJumps ? 1 : 0);
+  EXPECT_EQ(StoredNumber("Minor_Grid"), run.drawing().minorGrid ? 1 : 0);
   for (int n = 1; n <= 8; ++n) {
     std::string name = "Graph_Color_";
     name += std::to_string(n);

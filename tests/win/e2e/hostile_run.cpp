@@ -171,6 +171,8 @@ const HostileRun::KindRow HostileRun::kKinds[] = {
     {Kind::Wheel, "wheel", 6},
     {Kind::ResetView, "reset view", 2},
     {Kind::ConsoleRecall, "console recall", 5},
+    {Kind::ZoomBox, "zoom box", 4},
+    {Kind::ViewTool, "view tool", 4},
 };
 
 HostileRun::HostileRun(CorvaneApp& app, std::uint32_t seed) : app_(app), random_(seed) {
@@ -237,6 +239,8 @@ bool HostileRun::perform(Kind kind) {
     case Kind::Wheel: return turnWheel();
     case Kind::ResetView: return resetView();
     case Kind::ConsoleRecall: return recallConsoleLines();
+    case Kind::ZoomBox: return zoomBox();
+    case Kind::ViewTool: return viewTool();
   }
   return fail("unknown action");
 }
@@ -422,11 +426,27 @@ bool HostileRun::openAndCloseDialog() {
       },
       kShowMs);
   if (!shown) return fail(std::string("the ") + dialog.name + " dialog did not show within 5 s");
+  if (which == 0 && random_.percent(50)) {
+    const DrawingChoice chosen = chooseDrawing(shown);
+    if (closeWith == IDOK) drawing_ = chosen;
+  }
   PostMessageA(shown, WM_COMMAND, MAKEWPARAM(closeWith, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(shown, closeWith)));
   if (!WaitUntil([&] { return !IsWindow(shown); }, kShowMs))
     return fail(std::string("the ") + dialog.name + " dialog did not close within 5 s");
   return true;
+}
+
+HostileRun::DrawingChoice HostileRun::chooseDrawing(HWND dialog) {
+  constexpr int kLineWidth = 1110, kSmoothCurves = 1111, kBreakAtJumps = 1112, kMinorGrid = 1113;
+  DrawingChoice chosen{random_.between(1, 3), random_.percent(50), random_.percent(50), random_.percent(50)};
+  SendMessageA(GetDlgItem(dialog, kLineWidth), CB_SETCURSEL, chosen.lineWidth - 1, 0);
+  for (const auto& [id, on] : {std::pair{kSmoothCurves, chosen.smoothCurves}, std::pair{kBreakAtJumps, chosen.breakAtJumps},
+                               std::pair{kMinorGrid, chosen.minorGrid}})
+    SendMessageA(GetDlgItem(dialog, id), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+  describe("drawing: width " + std::to_string(chosen.lineWidth) + (chosen.smoothCurves ? ", smooth" : "") +
+           (chosen.breakAtJumps ? ", break" : "") + (chosen.minorGrid ? ", minor grid" : ""));
+  return chosen;
 }
 
 bool HostileRun::pressKeys() {
@@ -552,6 +572,47 @@ bool HostileRun::turnWheel() {
     describe("turn of " + std::to_string(delta) + " at " + Describe(at) + " sent to the graph");
     PostMessageA(app_.control(control::kGraph), WM_MOUSEWHEEL, turn, where);
   }
+  return true;
+}
+
+// A box dragged with the right button, or with the left one after Zoom Box; now and then cancelled
+// by Esc on the way, or too small to zoom.
+bool HostileRun::zoomBox() {
+  const SIZE graph = app_.graphSize();
+  const bool armed = random_.percent(30);
+  const UINT down = armed ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, up = armed ? WM_LBUTTONUP : WM_RBUTTONUP;
+  const WPARAM held = armed ? MK_LBUTTON : MK_RBUTTON;
+  POINT at = PointOnGraph(random_, graph);
+  std::string path = Describe(at);
+  if (armed) app_.menu(menu::kZoomBox);
+  postToGraph(down, held, at);
+  const bool tiny = random_.percent(20);
+  for (int moves = random_.between(0, 5); moves > 0; --moves) {
+    at = tiny ? POINT{at.x + random_.between(-2, 2), at.y + random_.between(-2, 2)} : PointWhileCaptured(random_, graph);
+    path += ' ' + Describe(at);
+    postToGraph(WM_MOUSEMOVE, held, at);
+  }
+  const bool escape = random_.percent(20);
+  if (escape) {
+    PostMessageA(app_.control(control::kGraph), WM_KEYDOWN, VK_ESCAPE, 1);
+    PostMessageA(app_.control(control::kGraph), WM_KEYUP, VK_ESCAPE, 0xC0000001);
+  }
+  postToGraph(up, 0, at);
+  describe(std::string(armed ? "armed, left button " : "right button ") + path + (escape ? ", Esc" : ""));
+  return true;
+}
+
+// Zoom Fit, Equal Scale, or a step back or forward through the views, by menu or accelerator.
+bool HostileRun::viewTool() {
+  constexpr CommandRoute kTools[] = {{"fit", menu::kZoomFit, menu::kZoomFit, 0},
+                                     {"equal scale", menu::kEqualScale, menu::kEqualScale, 0},
+                                     {"previous view", menu::kPreviousView, menu::kPreviousView, 0},
+                                     {"next view", menu::kNextView, menu::kNextView, 0}};
+  const CommandRoute& tool = random_.pick(kTools);
+  const std::uint32_t way = random_.below(2);
+  const int times = random_.percent(80) ? 1 : random_.between(5, 60);
+  describe(std::string(tool.name) + " x" + std::to_string(times) + " by " + WayName(way));
+  for (int n = 0; n < times; ++n) Deliver(app_, tool, way);
   return true;
 }
 

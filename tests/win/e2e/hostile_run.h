@@ -40,6 +40,12 @@ class HostileRun {
 
   // The graph mode the last mode command chose (0 at the start).
   int mode() const { return mode_; }
+  // The drawing options the Options dialog was last left with by OK.
+  struct DrawingChoice {
+    int lineWidth = 1;
+    bool smoothCurves = false, breakAtJumps = false, minorGrid = false;
+  };
+  const DrawingChoice& drawing() const { return drawing_; }
   HWND keyPoints() const { return keyPoints_; }
   const ConsoleHandles& console() const { return console_; }
   // Actions and their time per kind, plots that drew, boxes answered, key presses that found no
@@ -51,7 +57,7 @@ class HostileRun {
     Equation, ClearEquations, Range, Plot, Zoom, Drag, Mode, ConsoleLine, ToggleConsole,
     CloseConsole, FrameSize, FrameState, ConsoleSize, Dialog, Keys, StrayMouse,
     Trace, GraphClick, Grid, KeyPoints,
-    Wheel, ResetView, ConsoleRecall
+    Wheel, ResetView, ConsoleRecall, ZoomBox, ViewTool
   };
   struct KindRow {
     Kind kind;
@@ -84,6 +90,10 @@ class HostileRun {
   bool turnWheel();
   bool resetView();
   bool recallConsoleLines();
+  bool zoomBox();
+  bool viewTool();
+  // In the shown Options dialog: a random line width and drawing switches.
+  DrawingChoice chooseDrawing(HWND dialog);
 
   // Waits until every message of the action has been handled, then checks the program.
   bool settle();
@@ -106,6 +116,7 @@ class HostileRun {
   ConsoleHandles console_;
   HWND keyPoints_ = nullptr;  // the Key Points window, shown and hidden by the run
   int mode_ = 0;
+  DrawingChoice drawing_;
   bool plotted_ = false;  // the action ran the plot command, which may warn
   std::vector<std::string> consoleLines_;  // the lines entered, as the console keeps them
   std::string action_;
