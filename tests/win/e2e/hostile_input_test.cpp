@@ -106,6 +106,7 @@ void ExpectAnOrdinaryPlotStillDraws(CorvaneApp& app, const HostileRun& run) {
   ASSERT_TRUE(PlotFromStartView(app, {"sin(x)"}));
   CoreView core(app.graphSize());
   core.graph().equationTexts[0] = "sin(x)";
+  run.drawing().applyTo(core.graph().options);
   EXPECT_TRUE(app.graphShows(core.render()));
 }
 
@@ -161,7 +162,7 @@ testing::AssertionResult ShowsRanges(const CorvaneApp& app, const Graph& expecte
 
 // Each start after garbage was left in the kept view takes what it can by the core's rules, shows
 // no box, plots what it restored, zooms by the factor it restored, and ends normally.
-void ExpectStartsDespiteStoredGarbage(std::uint32_t seed) {
+void ExpectStartsDespiteStoredGarbage(std::uint32_t seed, const HostileRun::DrawingChoice& drawing) {
   Random random(seed);
   for (int restart = 0; restart < kGarbageRestarts; ++restart) {
     SCOPED_TRACE("start " + std::to_string(restart + 1) + " after garbage");
@@ -183,6 +184,7 @@ void ExpectStartsDespiteStoredGarbage(std::uint32_t seed) {
     expected.SetStep(view.tStart, view.tStop, false);
     expected.zoomFactor = view.zoomFactor;
     expected.equationTexts = PlottableEquations(GraphMode::Rectangular, view.equations);
+    drawing.applyTo(expected.options);  // kept from the run
     EXPECT_TRUE(ShowsRanges(app, expected)) << changes;
     EXPECT_TRUE(app.graphShows(core.render())) << changes;
     app.traceOf([&] { app.menu(menu::kZoomIn); });
@@ -229,7 +231,7 @@ TEST(HostileInput, RandomActionsFromAFixedSeedLeaveTheProgramAnsweringAndItEndsN
   if (HasFatalFailure()) return;
   ExpectANormalExitWithThePreferencesStored(app, run);
   if (HasFatalFailure()) return;
-  ExpectStartsDespiteStoredGarbage(seed);
+  ExpectStartsDespiteStoredGarbage(seed, run.drawing());
 }
 
 }  // namespace

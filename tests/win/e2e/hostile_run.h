@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "e2e/hostile_texts.h"
+#include "graph/graph_options.h"
 #include "harness/corvane_app.h"
 
 namespace corvane::e2e {
@@ -44,6 +45,12 @@ class HostileRun {
   struct DrawingChoice {
     int lineWidth = 1;
     bool smoothCurves = false, breakAtJumps = false, minorGrid = false;
+    void applyTo(GraphOptions& options) const {
+      options.lineWidth = lineWidth;
+      options.smoothCurves = smoothCurves;
+      options.breakAtJumps = breakAtJumps;
+      options.minorGrid = minorGrid;
+    }
   };
   const DrawingChoice& drawing() const { return drawing_; }
   HWND keyPoints() const { return keyPoints_; }
