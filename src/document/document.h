@@ -15,7 +15,7 @@ struct ValueRange {
 };
 
 struct Document {
-  GraphOptions options;  // the mode, the colours, the axes and the grid
+  GraphOptions options;  // the mode, the colours, the axes, the grid and the drawing options
   std::array<std::string, kEquationSlots> equations;  // UTF-8, as the fields show them
   ValueRange x{-10, 10}, y{-10, 10};
   ValueRange t{-10, 10};

@@ -34,6 +34,10 @@ std::vector<DocumentKey> MakeKeys() {
   keys.push_back(Key<ColorText>("axis color", [](auto& d) -> auto& { return d.options.axisColor; }));
   keys.push_back(Key<SwitchText>("axes", [](auto& d) -> auto& { return d.options.showAxes; }));
   keys.push_back(Key<SwitchText>("grid", [](auto& d) -> auto& { return d.options.showGrid; }));
+  keys.push_back(Key<LineWidthText>("line width", [](auto& d) -> auto& { return d.options.lineWidth; }));
+  keys.push_back(Key<SwitchText>("smooth curves", [](auto& d) -> auto& { return d.options.smoothCurves; }));
+  keys.push_back(Key<SwitchText>("break at jumps", [](auto& d) -> auto& { return d.options.breakAtJumps; }));
+  keys.push_back(Key<SwitchText>("minor grid", [](auto& d) -> auto& { return d.options.minorGrid; }));
   return keys;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/text_rules.h"
+#include "graph/curve_pen.h"
 #include "graph/readout_text.h"
 #include "text/field_rules.h"
 
@@ -146,6 +147,13 @@ Problem ColorText::Read(std::string_view text, Pixel& color) {
     read = read << 4 | Pixel(digit);
   }
   color = read;
+  return std::nullopt;
+}
+
+Problem LineWidthText::Read(std::string_view text, int& width) {
+  if (text.size() != 1 || text[0] < '0' + kMinLineWidth || text[0] > '0' + kMaxLineWidth)
+    return Quoted(text) + " is not a line width of 1, 2 or 3";
+  width = text[0] - '0';
   return std::nullopt;
 }
 

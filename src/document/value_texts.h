@@ -51,6 +51,12 @@ struct ColorText {
   static Problem Read(std::string_view text, Pixel& color);
 };
 
+// A line width the pens draw: "1", "2" or "3".
+struct LineWidthText {
+  static std::string Write(int width) { return std::to_string(width); }
+  static Problem Read(std::string_view text, int& width);
+};
+
 // "on" or "off".
 struct SwitchText {
   static std::string Write(bool on) { return on ? "on" : "off"; }

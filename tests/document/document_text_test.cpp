@@ -64,7 +64,11 @@ TEST(DocumentText, WritesEveryKeyInItsOrderAndLeavesOutEmptyEquations) {
             "background color = #FFFFFF\r\n"
             "axis color = #000000\r\n"
             "axes = on\r\n"
-            "grid = off\r\n");
+            "grid = off\r\n"
+            "line width = 1\r\n"
+            "smooth curves = off\r\n"
+            "break at jumps = off\r\n"
+            "minor grid = off\r\n");
 }
 
 TEST(DocumentText, ADocumentWithoutValuesIsTheFirstRunsGraph) {
@@ -101,6 +105,8 @@ Document EveryValueChanged(double number, double zoomFactor) {
   document.options.axisColor = 0xC0FFEE;
   document.options.showAxes = false;
   document.options.showGrid = true;
+  document.options.lineWidth = 3;
+  document.options.smoothCurves = document.options.breakAtJumps = document.options.minorGrid = true;
   document.equations = {"sin(t)", "", "a=2", "r=f(t) # not a comment", "cos(t)\t+1", "\xC3\xA9t\xC3\xA9",
                         "\xE6\xBC\xA2\xE5\xAD\x97 \xF0\x9F\x98\x80", std::string(999, 't')};
   document.x = IncreasingRangeAt(number);
@@ -148,7 +154,7 @@ TEST(DocumentText, SkipsCommentsBlankLinesAndUnknownKeysAndTakesBlanksAroundKeys
       "   # an indented comment\n"
       "\n"
       "  \t \n"
-      "line width = 3 and anything else\n"
+      "line style = dashed and anything else\n"
       "mode=parametric\n"
       "  equation 1\t=\t cos(t)  \n"
       "equation 2 = sin(t)\r\n"
@@ -221,6 +227,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"ColorDigits", Header() + "axis color = #12345G\n",
                 {2, "axis color: \"#12345G\" is not a color like #FF0000"}},
         BadFile{"Switch", Header() + "grid = yes\n", {2, "grid: \"yes\" is neither on nor off"}},
+        BadFile{"LineWidthFour", Header() + "line width = 4\n", {2, "line width: \"4\" is not a line width of 1, 2 or 3"}},
+        BadFile{"LineWidthWord", Header() + "line width = thin\n",
+                {2, "line width: \"thin\" is not a line width of 1, 2 or 3"}},
+        BadFile{"SmoothSwitch", Header() + "smooth curves = 1\n", {2, "smooth curves: \"1\" is neither on nor off"}},
         BadFile{"EquationTooLong", Header() + "equation 8 = " + std::string(1000, 'x') + "\n",
                 {2, "equation 8: longer than 999 characters"}},
         BadFile{"LongValueQuotedInPart", Header() + "mode = " + std::string(60, 'p') + "\n",
