@@ -85,14 +85,14 @@ const BuiltinAlias kAliases[] = {
 
 const BuiltinConstant kConstants[] = {{"pi", kPi}, {"e", kE}};
 
-const Builtin* Find(std::string_view name) {
+}  // namespace
+
+const Builtin* FindBuiltin(std::string_view name) {
   for (const Builtin& builtin : kBuiltins) {
     if (builtin.name == name) return &builtin;
   }
   return nullptr;
 }
-
-}  // namespace
 
 std::span<const Builtin> Builtins() { return kBuiltins; }
 std::span<const BuiltinAlias> BuiltinAliases() { return kAliases; }
@@ -104,7 +104,7 @@ const Routine& RoutineIn(const Builtin& builtin, AngleUnit unit) {
 
 void registerBuiltins(EvalContext& context, AngleUnit unit) {
   for (const Builtin& builtin : kBuiltins) context.registerFunction(builtin.name, RoutineIn(builtin, unit));
-  for (const BuiltinAlias& alias : kAliases) context.registerFunction(alias.alias, RoutineIn(*Find(alias.name), unit));
+  for (const BuiltinAlias& alias : kAliases) context.registerFunction(alias.alias, RoutineIn(*FindBuiltin(alias.name), unit));
   for (const BuiltinConstant& constant : kConstants) context.defineVariable(constant.name, constant.value);
 }
 

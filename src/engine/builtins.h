@@ -26,6 +26,8 @@ struct Builtin {
 // The functions in the order in which they are added to a context: the first eighteen are the
 // language's original ones.
 std::span<const Builtin> Builtins();
+// The row of a function by its own name (not an alias); none for another name.
+const Builtin* FindBuiltin(std::string_view name);
 
 // Other spellings of a function: the alias calls the routine of the builtin it names.
 struct BuiltinAlias {

@@ -91,6 +91,7 @@ bool Expression::toPostfix() {
         if (isOperator(next, "(")) {
           stack.push_back(pending(made(TokenKind::Function, token.text), precedence(made(TokenKind::Function, ""))));
         } else {
+          if (SplitPrimes(token.text).primes > 0) return false;  // a derivative is always called
           postfix_.push_back(made(TokenKind::Name, token.text));
           operandSeen = true;
         }

@@ -1,4 +1,5 @@
 #include "engine/eval_context.h"
+#include <utility>
 
 namespace corvane {
 
@@ -18,6 +19,15 @@ void EvalContext::registerFunction(std::string_view name, Routine routine) {
 
 void EvalContext::defineVariable(std::string_view name, double value) {
   if (!findVariable(name)) variables_.emplace(std::string(name), Symbol{std::string(name), value, {}});
+}
+
+void EvalContext::defineReference(std::string_view name, Reference reference) {
+  references_.insert_or_assign(std::string(name), std::move(reference));
+}
+
+const Reference* EvalContext::findReference(std::string_view name) const {
+  const auto found = references_.find(name);
+  return found == references_.end() ? nullptr : &found->second;
 }
 
 bool EvalContext::setVariableByName(std::string_view name, double value) {

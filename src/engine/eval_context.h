@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/reference.h"
 #include "engine/routine.h"
 
 namespace corvane {
@@ -31,6 +32,9 @@ class EvalContext {
   // A variable that the context starts with, such as the constant pi beside the function pi():
   // added even where a function has the name, and only if no variable has it yet.
   void defineVariable(std::string_view name, double value);
+  // Equations that texts call by name, as y1(2); defining a name again replaces its reference.
+  void defineReference(std::string_view name, Reference reference);
+  const Reference* findReference(std::string_view name) const;
   // Calls visit(const Symbol&) for every variable, in no order that means anything.
   template <typename Visit>
   void forEachVariable(Visit visit) const {
@@ -71,6 +75,7 @@ class EvalContext {
 
   Table variables_;
   Table functions_;
+  std::map<std::string, Reference, NameOrder> references_;
   Symbol* lastSet_ = nullptr;  // the variable setVariable last found or created
 };
 

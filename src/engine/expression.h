@@ -29,6 +29,8 @@ class Expression {
   double result() const { return result_; }
   const std::vector<Token>& tokens() const { return tokens_; }
   const std::vector<Token>& postfix() const { return postfix_; }
+  // The text compiled was name = value.
+  bool isAssignment() const { return assignment_; }
 
   void clear();
   bool compile(std::string text);

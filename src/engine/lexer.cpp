@@ -30,6 +30,12 @@ std::size_t exponentDigitsAt(std::string_view rest) {
   return digits < rest.size() && isDigit(rest[digits]) ? digits : 0;
 }
 
+// A name may end in one or two primes, which call a derivative: y1'(x), y1''(x).
+bool IsNameWithPrimes(std::string_view name) {
+  const PrimedName split = SplitPrimes(name);
+  return split.primes <= 2 && split.name.find('\'') == std::string_view::npos;
+}
+
 class TokenList {
  public:
   explicit TokenList(std::vector<Token>& tokens) : tokens_(tokens) {}
@@ -64,7 +70,7 @@ bool Expression::tokenize(const std::string& text) {
     const std::string_view pending = std::string_view(text).substr(start, end - start);
     switch (state) {
       case LexState::InName:
-        return list.append(TokenKind::Name, pending);
+        return IsNameWithPrimes(pending) && list.append(TokenKind::Name, pending);
       case LexState::InNumber:
       case LexState::InExponent:
         return std::count(pending.begin(), pending.end(), '.') <= 1 &&
@@ -95,7 +101,7 @@ bool Expression::tokenize(const std::string& text) {
       state = LexState::InExponent;
     } else if (state == LexState::InExponent && isDigit(c)) {
       // the exponent goes on
-    } else if (isLetter(c) || (state == LexState::InName && (isDigit(c) || c == '_'))) {
+    } else if (isLetter(c) || (state == LexState::InName && (isDigit(c) || c == '_' || c == '\''))) {
       if (state != LexState::InName) {
         // A name right after a number (2x) starts a product, which the compiler makes of it.
         if (!flush(i)) return false;

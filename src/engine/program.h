@@ -20,6 +20,27 @@ enum class Translation {
 // One step per token, none for a parenthesis or comma; names are looked up in context.
 Translation TranslateSteps(std::span<const Token> postfix, EvalContext& context, std::vector<Step>& steps);
 
+// Inside a reference's equation: its parameter stands for the argument of the call, and how many
+// calls of references enclose it.
+struct ReferenceScope {
+  const std::string* parameter = nullptr;
+  int depth = 0;
+};
+Translation AppendSteps(std::span<const Token> postfix, EvalContext& context, std::vector<Step>& steps,
+                        const ReferenceScope& scope);
+
+// The call of a reference, differentiated primes times: the argument's steps, which end steps,
+// are replaced by the steps of the equation with the argument's steps wherever it reads its
+// parameter. Refused where calls nest too deep (a cycle), grow too long or cannot be
+// differentiated.
+Translation AppendReferenceCall(const Reference& reference, int primes, EvalContext& context,
+                                std::vector<Step>& steps, int depth);
+// What the steps of a reference's equation read in place of its parameter.
+const double* ArgumentMarker();
+
+// The routine of a comparison operator ("<" to "!="): 1 where it holds, else 0.
+Routine::Binary ComparisonRoutine(OpCode op);
+
 // The most values the steps hold on the stack at once; none when a step would find too few or no
 // value is left at the end.
 std::optional<int> VerifyStackEffects(std::span<const Step> steps);

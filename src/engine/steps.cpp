@@ -42,15 +42,27 @@ std::optional<Step> OperatorStep(OpCode op) {
     case OpCode::Divide: return Step{.op = Op::Divide};
     case OpCode::Add: return Step{.op = Op::Add};
     case OpCode::Subtract: return Step{.op = Op::Subtract};
-    case OpCode::Less: return Step{.op = Op::ApplyPair, .binary = Compared<std::less<>>};
-    case OpCode::LessEqual: return Step{.op = Op::ApplyPair, .binary = Compared<std::less_equal<>>};
-    case OpCode::Greater: return Step{.op = Op::ApplyPair, .binary = Compared<std::greater<>>};
-    case OpCode::GreaterEqual: return Step{.op = Op::ApplyPair, .binary = Compared<std::greater_equal<>>};
-    case OpCode::Equal: return Step{.op = Op::ApplyPair, .binary = Compared<std::equal_to<>>};
-    case OpCode::NotEqual: return Step{.op = Op::ApplyPair, .binary = Compared<std::not_equal_to<>>};
-    default: return std::nullopt;
+    default:
+      if (IsComparison(op)) return Step{.op = Op::ApplyPair, .binary = ComparisonRoutine(op)};
+      return std::nullopt;
   }
 }
+
+}  // namespace
+
+Routine::Binary ComparisonRoutine(OpCode op) {
+  switch (op) {
+    case OpCode::Less: return Compared<std::less<>>;
+    case OpCode::LessEqual: return Compared<std::less_equal<>>;
+    case OpCode::Greater: return Compared<std::greater<>>;
+    case OpCode::GreaterEqual: return Compared<std::greater_equal<>>;
+    case OpCode::Equal: return Compared<std::equal_to<>>;
+    case OpCode::NotEqual: return Compared<std::not_equal_to<>>;
+    default: return nullptr;
+  }
+}
+
+namespace {
 
 bool ChangesNothing(OpCode op) {
   // A "(" the compiler left open is among them.
@@ -61,12 +73,21 @@ bool ChangesNothing(OpCode op) {
 
 Translation TranslateSteps(std::span<const Token> postfix, EvalContext& context, std::vector<Step>& steps) {
   steps.clear();
+  return AppendSteps(postfix, context, steps, {});
+}
+
+Translation AppendSteps(std::span<const Token> postfix, EvalContext& context, std::vector<Step>& steps,
+                        const ReferenceScope& scope) {
   for (const Token& token : postfix) {
     switch (token.kind) {
       case TokenKind::Number:
         steps.push_back({.op = Op::Number, .number = token.value});
         break;
       case TokenKind::Name: {
+        if (scope.parameter && token.text == *scope.parameter) {
+          steps.push_back({.op = Op::Read, .variable = ArgumentMarker()});
+          break;
+        }
         // No implicit zero: a variable that does not exist fails the evaluation.
         const Symbol* variable = context.findVariable(token.text);
         if (!variable) return Translation::MissingName;
@@ -74,6 +95,12 @@ Translation TranslateSteps(std::span<const Token> postfix, EvalContext& context,
         break;
       }
       case TokenKind::Function: {
+        const PrimedName called = SplitPrimes(token.text);
+        if (const Reference* reference = context.findReference(called.name)) {
+          const Translation call = AppendReferenceCall(*reference, called.primes, context, steps, scope.depth);
+          if (call != Translation::Complete) return call;
+          break;
+        }
         const Symbol* function = context.findFunction(token.text);
         if (!function) return Translation::MissingName;
         const Routine& routine = function->routine;
