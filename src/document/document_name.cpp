@@ -37,12 +37,14 @@ std::string WithDoubledAmpersands(std::string_view text) {
 
 }  // namespace
 
+bool HasDocumentExtension(std::string_view path) {
+  return path.size() > kDocumentExtension.size() &&
+         SameText(path.substr(path.size() - kDocumentExtension.size()), kDocumentExtension);
+}
+
 std::string DocumentName(std::string_view path) {
   std::string_view name = path.substr(NameStart(path));
-  if (name.size() > kDocumentExtension.size() &&
-      SameText(name.substr(name.size() - kDocumentExtension.size()), kDocumentExtension)) {
-    name.remove_suffix(kDocumentExtension.size());
-  }
+  if (HasDocumentExtension(name)) name.remove_suffix(kDocumentExtension.size());
   return std::string(name);
 }
 

@@ -10,7 +10,10 @@ namespace corvane {
 
 inline constexpr std::string_view kDocumentExtension = ".corvane";
 
-// The file's name without its folder and without the extension .corvane (in any case).
+// True for a name that ends in .corvane, in any case, after something.
+bool HasDocumentExtension(std::string_view path);
+
+// The file's name without its folder and without the extension .corvane.
 std::string DocumentName(std::string_view path);
 
 // "sine waves - Corvane", "Untitled - Corvane" for a document never saved, with an asterisk in

@@ -25,6 +25,14 @@ TEST(DocumentName, IsTheFileNameWithoutFolderAndCorvaneExtension) {
   for (const auto& [path, name] : cases) EXPECT_EQ(DocumentName(path), name) << path;
 }
 
+TEST(HasDocumentExtension, TakesTheExtensionInAnyCaseAfterAName) {
+  EXPECT_TRUE(HasDocumentExtension("C:\\a.corvane"));
+  EXPECT_TRUE(HasDocumentExtension("a.CorVane"));
+  EXPECT_FALSE(HasDocumentExtension(".corvane"));
+  EXPECT_FALSE(HasDocumentExtension("a.corvane.txt"));
+  EXPECT_FALSE(HasDocumentExtension("acorvane"));
+}
+
 TEST(FrameCaption, NamesTheDocumentOrUntitledWithAnAsteriskWhenChanged) {
   EXPECT_EQ(FrameCaption(std::nullopt, false, "Corvane"), "Untitled - Corvane");
   EXPECT_EQ(FrameCaption(std::nullopt, true, "Corvane"), "*Untitled - Corvane");

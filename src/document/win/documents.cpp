@@ -30,11 +30,6 @@ std::string FullPath(const std::string& path) {
   return length > 0 && length < full.size() ? std::string(full.data(), length) : path;
 }
 
-bool HasDocumentExtension(const std::string& path) {
-  return path.size() > kDocumentExtension.size() &&
-         SamePath(std::string_view(path).substr(path.size() - kDocumentExtension.size()), kDocumentExtension);
-}
-
 void Warn(HWND owner, const std::string& text) { MessageBoxA(owner, text.c_str(), "Error", MB_OK | MB_ICONWARNING); }
 
 }  // namespace
@@ -60,14 +55,13 @@ void Documents::WriteStored(RegistryKey& registryKey) const {
 void Documents::Attach(HWND frame, const char* productName) {
   frame_ = frame;
   productName_ = productName;
+  baseline_ = host_.CurrentDocument();  // the untitled work kept from the last run
   DragAcceptFiles(frame_, TRUE);
   ShowRecentFiles();
   RefreshCaption();
 }
 
 void Documents::OpenAtStart(const std::optional<std::string>& commandLineFile) {
-  baseline_ = host_.CurrentDocument();  // the untitled work kept from the last run
-  RefreshCaption();
   if (commandLineFile) OpenFile(FullPath(*commandLineFile));
   else if (lastDocument_ && IsFile(*lastDocument_)) OpenFile(*lastDocument_);
 }

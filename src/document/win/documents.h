@@ -34,7 +34,8 @@ class Documents {
   void ReadStored(RegistryKey& registryKey);
   void WriteStored(RegistryKey& registryKey) const;
 
-  // Takes the frame whose caption and File menu show the documents, once it exists.
+  // Takes the frame whose caption and File menu show the documents, once the untitled work of the
+  // last run is shown.
   void Attach(HWND frame, const char* productName);
   // At the end of start-up: the file given on the command line, else the last document when it
   // still exists. Paths are taken relative to the current folder.
