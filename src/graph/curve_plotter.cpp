@@ -9,6 +9,7 @@ namespace corvane {
 namespace {
 
 struct CurvePoint {
+  int index;  // of the piece end, in finest pieces from tStart
   double t, x, y;
   PenPoint pixel;
 };
@@ -25,19 +26,18 @@ class CurveTracer {
   CurveTracer(Graph& graph, CurveFunction& curve, Pixel color) : graph_(graph), curve_(curve), pen_(graph.Pen(color)) {}
 
   void trace() {
-    // A multiplication by the double nearest 1/3; the interval ends accumulate by addition.
-    const double step = (graph_.tStop - graph_.tStart) * (1.0 / 3.0);
-    ts_.assign(4, graph_.tStart);
-    for (std::size_t i = 1; i < ts_.size(); ++i) ts_[i] = ts_[i - 1] + step;
+    constexpr int kInterval = kCurvePieces / 3;
+    for (int index = 0; index <= kCurvePieces; index += kInterval) add(index);
     computePoints();
     for (std::size_t i = 0; i + 1 < ts_.size(); ++i) pieces_.push_back({pointAt(i), pointAt(i + 1)});
     for (int depth = 0; !pieces_.empty(); ++depth) {
       // The pieces to halve move to the front, in order; the others are finished.
       std::size_t halved = 0;
       ts_.clear();
+      indices_.clear();
       for (const Piece& piece : pieces_) {
         if (depth < kMaxTraceDepth && farApart(piece)) {
-          ts_.push_back((piece.end.t + piece.start.t) * 0.5);
+          add((piece.start.index + piece.end.index) / 2);
           pieces_[halved++] = piece;
         } else {
           draw(piece);
@@ -55,6 +55,11 @@ class CurveTracer {
   }
 
  private:
+  void add(int index) {
+    indices_.push_back(index);
+    ts_.push_back(CurveParameter(graph_, index));
+  }
+
   void computePoints() {
     xs_.resize(ts_.size());
     ys_.resize(ts_.size());
@@ -62,7 +67,7 @@ class CurveTracer {
   }
 
   CurvePoint pointAt(std::size_t i) const {
-    return {ts_[i], xs_[i], ys_[i], graph_.PenPointAt(xs_[i], ys_[i])};
+    return {indices_[i], ts_[i], xs_[i], ys_[i], graph_.PenPointAt(xs_[i], ys_[i])};
   }
 
   static bool farApart(const Piece& piece) {
@@ -82,10 +87,15 @@ class CurveTracer {
   CurveFunction& curve_;
   CurvePen pen_;
   std::vector<Piece> pieces_, halves_;
+  std::vector<int> indices_;
   std::vector<double> ts_, xs_, ys_;
 };
 
 }  // namespace
+
+double CurveParameter(const Graph& graph, int index) {
+  return std::lerp(graph.tStart, graph.tStop, static_cast<double>(index) / kCurvePieces);
+}
 
 void TraceCurve(Graph& graph, CurveFunction& curve, Pixel color) { CurveTracer(graph, curve, color).trace(); }
 

@@ -11,6 +11,12 @@
 namespace corvane {
 
 constexpr int kMaxTraceDepth = 10;
+// The finest pieces the subdivision makes: three intervals, each halved kMaxTraceDepth times.
+constexpr int kCurvePieces = 3 << kMaxTraceDepth;
+
+// The parameter of the end of the index-th finest piece (0 to kCurvePieces), computed from the
+// index rather than accumulated, so that the middle of -10 to 10 is 0 exactly.
+double CurveParameter(const Graph& graph, int index);
 
 class CurveFunction {
  public:
@@ -20,7 +26,8 @@ class CurveFunction {
 };
 
 // Draws the curve for t from tStart to tStop: three equal intervals, each halved while the pixels
-// of its ends lie more than sqrt(3) apart, down to kMaxTraceDepth halvings. The pieces of one
+// of its ends lie more than sqrt(3) apart, down to kMaxTraceDepth halvings; every piece end's t is
+// CurveParameter of its index. The pieces of one
 // halving level are computed together; one curve has one colour, so the order in which its
 // pieces are drawn does not show.
 void TraceCurve(Graph& graph, CurveFunction& curve, Pixel color);

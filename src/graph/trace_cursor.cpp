@@ -147,10 +147,10 @@ bool TraceCursor::Start(const Graph& graph) {
   if (curves.empty()) return active_ = false;
   takeCurve(graph, curves.front());
   if (graph.options.graphMode == GraphMode::Rectangular) {
-    position_ = graph.ColumnToX(graph.canvas().width() / 2);
+    moveTo(graph, graph.ColumnToX(graph.canvas().width() / 2));
   } else {
     if (stops_.empty()) return active_ = false;
-    position_ = stops_[stops_.size() / 2];
+    moveTo(graph, stops_[stops_.size() / 2]);
   }
   return active_ = true;
 }
@@ -180,15 +180,31 @@ bool TraceCursor::StartAt(const Graph& graph, int column, int row) {
     }
   }
   if (graph.options.graphMode != GraphMode::Rectangular && !std::isfinite(bestDistance)) return active_ = false;
-  return StartOn(graph, bestCurve, bestPosition);
+  if (!StartOn(graph, bestCurve, bestPosition, bestPosition, bestPosition)) return false;
+  moveTo(graph, bestPosition);
+  return true;
 }
 
-bool TraceCursor::StartOn(const Graph& graph, int curve, double position) {
+bool TraceCursor::StartOn(const Graph& graph, int curve, double position, double low, double high) {
   if (!IsPlotted(graph, curve)) return active_ = false;
   takeCurve(graph, curve);
   position_ = position;
+  low_ = low;
+  high_ = high;
   active_ = graph.options.graphMode == GraphMode::Rectangular || !stops_.empty();
   return active_;
+}
+
+void TraceCursor::moveTo(const Graph& graph, double position) {
+  const bool rectangular = graph.options.graphMode == GraphMode::Rectangular;
+  const double reach = rectangular ? std::max(std::fabs(graph.xMin), std::fabs(graph.xMax))
+                                   : std::max(std::fabs(graph.tStart), std::fabs(graph.tStop));
+  // Both are a sum and a product away from the range's ends: two units in the last place of the
+  // larger end.
+  const double rounding = 2 * (std::nextafter(reach, INFINITY) - reach);
+  position_ = position;
+  low_ = position - rounding;
+  high_ = position + rounding;
 }
 
 void TraceCursor::Move(const Graph& graph, TraceStep step) {
@@ -200,7 +216,7 @@ void TraceCursor::Move(const Graph& graph, TraceStep step) {
     const int count = static_cast<int>(curves.size());
     const int index = static_cast<int>(at - curves.begin()) + (step == TraceStep::NextCurve ? 1 : -1);
     takeCurve(graph, curves[(index + count) % count]);
-    if (graph.options.graphMode != GraphMode::Rectangular && !stops_.empty()) position_ = stops_[nearestStop()];
+    if (graph.options.graphMode != GraphMode::Rectangular && !stops_.empty()) moveTo(graph, stops_[nearestStop()]);
     return;
   }
   const bool rectangular = graph.options.graphMode == GraphMode::Rectangular;
@@ -218,7 +234,7 @@ void TraceCursor::Move(const Graph& graph, TraceStep step) {
     default: break;
   }
   next = Clamp(next, 0, std::max(last, 0));
-  position_ = rectangular ? graph.ColumnToX(next) : stops_[next];
+  moveTo(graph, rectangular ? graph.ColumnToX(next) : stops_[next]);
 }
 
 void TraceCursor::Follow(const Graph& graph) {
@@ -233,7 +249,7 @@ void TraceCursor::Follow(const Graph& graph) {
   if (graph.options.graphMode == GraphMode::Rectangular) {
     const int column = graph.XToColumn(position_);
     const int last = graph.canvas().width() - 1;
-    if (column < 0 || column > last || !std::isfinite(position_)) position_ = graph.ColumnToX(Clamp(column, 0, last));
+    if (column < 0 || column > last || !std::isfinite(position_)) moveTo(graph, graph.ColumnToX(Clamp(column, 0, last)));
   } else if (stops_.empty()) {
     Stop();
   }
@@ -246,34 +262,46 @@ TracePoint TraceCursor::Point(const Graph& graph) const {
 
 std::string TraceCursor::Readout(const Graph& graph) const {
   if (!active_) return "";
-  const TracePoint p = Point(graph);
+  CurveValues values(graph, curve_);
+  const TracePoint p = values.at(position_), low = values.at(low_), high = values.at(high_);
   const std::string number = std::to_string(curve_ + 1);
   std::string text;
-  auto value = [&text](const char* name, double v) {
+  auto shown = [&text](const char* name, const std::string& value) {
     text += name;
     text += " = ";
-    text += SignificantText(v);
+    text += value;
   };
+  // A value shows what the curve's values over the position's interval leave certain of it.
+  auto value = [&shown](const char* name, double v, double atLow, double atHigh) {
+    double spread = 0;
+    for (const double end : {atLow, atHigh})
+      if (std::isfinite(end)) spread = std::max(spread, std::fabs(end - v));
+    shown(name, DecimalWithin(v, v - spread, v + spread));
+  };
+  const bool rectangular = graph.options.graphMode == GraphMode::Rectangular;
   switch (graph.options.graphMode) {
     case GraphMode::Rectangular:
       text = "y" + number + ":  ";
       break;
     case GraphMode::Parametric:
       text = "x" + number + ",y" + number + ":  ";
-      value("t", p.t);
-      text += "   ";
       break;
     case GraphMode::Polar:
       text = "r" + number + ":  ";
-      value("t", p.t);
-      text += "   ";
-      value("r", p.r);
-      text += "   ";
       break;
   }
-  value("x", p.x);
+  if (!rectangular) {
+    shown("t", DecimalWithin(position_, low_, high_));
+    text += "   ";
+  }
+  if (graph.options.graphMode == GraphMode::Polar) {
+    value("r", p.r, low.r, high.r);
+    text += "   ";
+  }
+  if (rectangular) shown("x", DecimalWithin(position_, low_, high_));
+  else value("x", p.x, low.x, high.x);
   text += "   ";
-  value("y", p.y);
+  value("y", p.y, low.y, high.y);
   return text;
 }
 

@@ -6,6 +6,10 @@
 // Home/End the view's ends). Parametric and polar: it steps through t over the piece ends the
 // plotter drew. Up/Down choose the previous/next plotted curve, wrapping round. After a zoom or a
 // drag the cursor keeps its curve and its x (t); an x that left the view moves to the nearest end.
+//
+// The position comes with the interval it is known to: a column's x or a piece end's t to the
+// rounding of its computation, a key point's x to the interval the finder narrowed it to. The
+// readout shows no digit that interval cannot vouch for.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,6 +43,8 @@ class TraceCursor {
   int curve() const { return curve_; }
   // x in the rectangular mode, t in the others.
   double position() const { return position_; }
+  double positionLow() const { return low_; }
+  double positionHigh() const { return high_; }
 
   // On the first plotted curve, in the middle of the view (the middle piece end); false and
   // inactive when nothing is plotted.
@@ -46,8 +52,8 @@ class TraceCursor {
   // At a column (rectangular) on the curve whose value there lies nearest the row, or at the
   // piece end nearest the pixel (curve modes).
   bool StartAt(const Graph& graph, int column, int row);
-  // On a curve at a position (a key point's x).
-  bool StartOn(const Graph& graph, int curve, double position);
+  // On a curve at a position known to lie in [low, high] (a key point's x and interval).
+  bool StartOn(const Graph& graph, int curve, double position, double low, double high);
   void Stop() { active_ = false; }
 
   void Move(const Graph& graph, TraceStep step);
@@ -64,10 +70,13 @@ class TraceCursor {
  private:
   void takeCurve(const Graph& graph, int curve);
   std::size_t nearestStop() const;
+  // At a column's x or a piece end's t, known to the rounding of its computation.
+  void moveTo(const Graph& graph, double position);
 
   bool active_ = false;
   int curve_ = 0;
   double position_ = 0;
+  double low_ = 0, high_ = 0;
   std::vector<double> stops_;  // the curve modes' piece ends
 };
 

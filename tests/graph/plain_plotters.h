@@ -60,6 +60,7 @@ inline void Rectangular(Graph& graph, const std::string& text, Pixel color) {
 }
 
 struct Point {
+  int index;
   double t, x, y;
   std::int32_t px, py;
 };
@@ -71,21 +72,18 @@ class Tracer {
       : graph_(graph), at_(std::move(at)), color_(color), draw_(draw) {}
 
   void trace() {
-    const double step = (graph_.tStop - graph_.tStart) * (1.0 / 3.0);
-    double tNext = graph_.tStart + step;
-    Point start = pointAt(graph_.tStart);
-    for (int interval = 0; interval < 3; ++interval) {
-      const Point end = pointAt(tNext);
+    Point start = pointAt(0);
+    for (int interval = 1; interval <= 3; ++interval) {
+      const Point end = pointAt(interval * kCurvePieces / 3);
       segment(start, end, 0);
       start = end;
-      tNext = tNext + step;
     }
   }
 
  private:
-  Point pointAt(double t) const {
-    Point point{t, 0, 0, 0, 0};
-    at_(t, point.x, point.y);
+  Point pointAt(int index) const {
+    Point point{index, CurveParameter(graph_, index), 0, 0, 0, 0};
+    at_(point.t, point.x, point.y);
     point.px = graph_.XToColumn(point.x);
     point.py = graph_.YToRow(point.y);
     return point;
@@ -96,7 +94,7 @@ class Tracer {
       for (int level = depth + 1;;) {
         const double dx = double(end.px) - double(start.px), dy = double(end.py) - double(start.py);
         if (dx * dx + dy * dy <= 3) break;
-        const Point middle = pointAt((end.t + start.t) * 0.5);
+        const Point middle = pointAt((start.index + end.index) / 2);
         segment(start, middle, level);
         start = middle;
         if (++level > kMaxTraceDepth) break;

@@ -7,6 +7,7 @@
 
 #include "canvas_pixels.h"
 #include "graph/click_watch.h"
+#include "graph/key_points.h"
 #include "recording_host.h"
 
 namespace corvane {
@@ -163,6 +164,41 @@ TEST(TraceCursor, PolarReadoutNamesTheRadius) {
   ASSERT_TRUE(cursor.Start(f.graph));
   cursor.Move(f.graph, TraceStep::Home);
   EXPECT_EQ(cursor.Readout(f.graph), "r1:  t = -10   r = 2   x = -1.678143   y = 1.088042");
+}
+
+// No noise shown as data: the middle sample of -10 to 10 is t = 0 itself (computed from its index),
+// a column's x that rounding moved off 0 reads 0 and so does a value the rounding leaves uncertain,
+// and a cursor started on a key point reads the shortest decimal inside the point's interval.
+TEST(TraceCursor, ReadoutsShowNoDigitTheirIntervalCannotVouchFor) {
+  GraphFixture polar;
+  polar.graph.options.graphMode = GraphMode::Polar;
+  polar.graph.equationTexts[0] = "2";
+  TraceCursor cursor;
+  ASSERT_TRUE(cursor.Start(polar.graph));
+  EXPECT_EQ(cursor.position(), 0);
+  EXPECT_FALSE(std::signbit(cursor.position()));
+  EXPECT_EQ(cursor.Readout(polar.graph), "r1:  t = 0   r = 2   x = 2   y = 0");
+
+  GraphFixture columns;
+  columns.graph.equationTexts[0] = "sin(x)";
+  ASSERT_TRUE(columns.graph.SetRange(-2.7, 2.1, -1, 1, false));
+  ASSERT_TRUE(cursor.Start(columns.graph));
+  cursor.Move(columns.graph, TraceStep::Home);
+  for (int step = 0; step < 22; ++step) cursor.Move(columns.graph, TraceStep::FarRight);
+  for (int step = 0; step < 5; ++step) cursor.Move(columns.graph, TraceStep::Right);  // column 225
+  ASSERT_NE(cursor.position(), 0) << "the column's x is off 0 by rounding";
+  ASSERT_LT(std::fabs(cursor.position()), 1e-15);
+  EXPECT_EQ(cursor.Readout(columns.graph), "y1:  x = 0   y = 0");
+
+  GraphFixture flat;
+  flat.graph.equationTexts[0] = "x^2/4-5";
+  const KeyPoints found = FindKeyPoints(flat.graph);
+  const auto minimum = std::find_if(found.points.begin(), found.points.end(),
+                                    [](const KeyPoint& p) { return p.kind == KeyPointKind::Minimum; });
+  ASSERT_NE(minimum, found.points.end());
+  ASSERT_NE(minimum->x, 0) << "the finder's x lies somewhere in the flat stretch";
+  ASSERT_TRUE(cursor.StartOn(flat.graph, 0, minimum->x, minimum->xLow, minimum->xHigh));
+  EXPECT_EQ(cursor.Readout(flat.graph), "y1:  x = 0   y = -5");
 }
 
 // The cross in the curve's colour, with dotted guides to both axes; only the picture given.

@@ -85,7 +85,7 @@ class Application final : public ProductInfo, public GraphHost, public DocumentH
   // Trace mode (Graph menu, F3, a click on the graph, a key point).
   void ToggleTrace();
   void StartTraceAt(int x, int y);
-  void StartTraceOn(int curve, double x);
+  void StartTraceOn(const KeyPoint& point);
   // Ends it; the control that had the focus before gets it back.
   void StopTrace();
   void MoveTrace(TraceStep step);

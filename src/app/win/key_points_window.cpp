@@ -26,7 +26,7 @@ constexpr int kCellPadding = 12;  // the list view's margins around a cell's tex
 KeyPointsWindow& Window() { return GetApplication().keyPoints; }
 
 void StartTraceAtRow(int row) {
-  if (const KeyPoint* point = Window().PointOfRow(row)) GetApplication().StartTraceOn(point->curve, point->x);
+  if (const KeyPoint* point = Window().PointOfRow(row)) GetApplication().StartTraceOn(*point);
 }
 
 // The keys go to the list whenever the window has them.

@@ -16,8 +16,8 @@ void Application::StartTraceAt(int x, int y) {
   if (traceCursor.StartAt(graphState, x, y)) TraceStarted();
 }
 
-void Application::StartTraceOn(int curve, double x) {
-  if (traceCursor.StartOn(graphState, curve, x)) TraceStarted();
+void Application::StartTraceOn(const KeyPoint& point) {
+  if (traceCursor.StartOn(graphState, point.curve, point.x, point.xLow, point.xHigh)) TraceStarted();
 }
 
 // The graph takes the keys; the control that had them gets them back when the trace ends.

@@ -93,7 +93,7 @@ class KeyPoints : public SharedRun {
   // The status bar reads what the core's trace cursor reads at the point.
   bool ReadsTraceAt(const KeyPoint& point) const {
     TraceCursor cursor;
-    return cursor.StartOn(core_->graph(), point.curve, point.x) &&
+    return cursor.StartOn(core_->graph(), point.curve, point.x, point.xLow, point.xHigh) &&
            app().waitForStatusText(kReadout, cursor.Readout(core_->graph()));
   }
 
