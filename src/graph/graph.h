@@ -3,12 +3,14 @@
 // operations that change the ranges and redraw. The Windows layer implements GraphHost.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "graph/canvas.h"
 #include "graph/curve_pen.h"
 #include "graph/graph_options.h"
+#include "graph/integral_area.h"
 #include "graph/view_history.h"
 #include "graph/wheel_notches.h"
 
@@ -64,6 +66,9 @@ class Graph {
   bool dragging = false;
   std::int32_t dragX = 0, dragY = 0;
   WheelNotches wheelNotches;  // parts of a notch the mouse wheel has turned so far
+  // The last integral's area, shaded under the axes; the replot drops it once its equation or the
+  // mode has changed.
+  std::optional<IntegralArea> integralArea;
   ViewHistory history;        // the views shown, for Previous View and Next View
 
   // Accepts only xMax > xMin and yMax > yMin (so NaN is refused); writes the four fields.

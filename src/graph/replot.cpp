@@ -43,6 +43,8 @@ void Graph::Replot() {
 void Graph::DrawPicture() {
   if (!canvas_.hasPixels()) return;
   canvas_.fill(options.backColor);
+  if (integralArea && !AreaHolds(*this, *integralArea)) integralArea.reset();
+  if (integralArea) ShadeArea(*this, *integralArea);
   if (options.minorGrid) DrawMinorGrid();
   if (options.showGrid) DrawGrid();
   if (options.showAxes) {

@@ -10,6 +10,7 @@
 #include "document/document_graph.h"
 #include "document/document_messages.h"
 #include "graph/graph.h"
+#include "graph/integral_area.h"
 #include "graph/key_points.h"
 #include "graph/picture_file.h"
 #include "graph/plot_check.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kSaved = 0;
 constexpr int kNotSaved = 1;
+constexpr int kNotConverged = 1;
 constexpr int kRefused = 2;
 
 // One line per key point, tab-separated, each number in the shortest text that reads back the
@@ -38,7 +40,20 @@ void PrintKeyPoints(const corvane::Graph& graph) {
   }
 }
 
-// The plot command's checks and drawing, then the key points and the export. A document's
+// The value and its error estimate, tab-separated; the area shaded into the picture. False when it
+// does not converge (said on standard error).
+bool PrintIntegral(corvane::Graph& graph, const corvane::IntegralRequest& request) {
+  const corvane::Integral result = corvane::IntegrateCurve(graph, request.slot, request.from, request.to);
+  if (!result.converged) {
+    std::cerr << "The integral does not converge\n";
+    return false;
+  }
+  std::cout << corvane::ShortestText(result.value) << '\t' << corvane::ShortestText(result.error) << '\n';
+  graph.integralArea = corvane::IntegralArea{request.slot, graph.equationTexts[request.slot], request.from, request.to};
+  return true;
+}
+
+// The plot command's checks and drawing, then the key points, the integral and the export. A document's
 // equations open as the program opens them: those that do not compile are left out.
 int Render(const corvane::PlotRequest& request) {
   corvane::Canvas canvas(request.width, request.height);
@@ -57,14 +72,19 @@ int Render(const corvane::PlotRequest& request) {
     }
     graph.equationTexts = texts;
   }
+  if (request.integral && (graph.options.graphMode != corvane::GraphMode::Rectangular ||
+                           graph.equationTexts[request.integral->slot].empty())) {
+    std::cerr << "--integral needs a rectangular equation in slot " << request.integral->slot + 1 << '\n';
+    return kRefused;
+  }
+  const bool converged = !request.integral || PrintIntegral(graph, *request.integral);
   graph.Replot();
   if (request.points) PrintKeyPoints(graph);
-  if (request.output.empty()) return kSaved;
-  if (!corvane::savePicture(canvas, request.output)) {
+  if (!request.output.empty() && !corvane::savePicture(canvas, request.output)) {
     std::cerr << "Error saving image\n";
     return kNotSaved;
   }
-  return kSaved;
+  return converged ? kSaved : kNotConverged;
 }
 
 // The request of the command line; with --file, its options applied onto the file's document.

@@ -14,14 +14,18 @@ const char* const kPlotUsage =
     "usage: corvane-plot [--file DOCUMENT] [--mode rect|param|polar] [--x MIN:MAX] [--y MIN:MAX]\n"
     "                    [--t START:STOP] [--size WxH] [--no-axes] [--grid] [--minor-grid]\n"
     "                    [--width 1|2|3] [--smooth] [--break] [--color N=RRGGBB]... [--back RRGGBB]\n"
-    "                    [--axis RRGGBB] [--points] [--eq TEXT...] [-o FILE]\n"
+    "                    [--axis RRGGBB] [--points] [--integral N:FROM:TO]\n"
+    "                    [--eq TEXT...] [-o FILE]\n"
     "Draws up to eight equations (one --eq each, in slot order; parametric: x1 y1 x2 y2 ...)\n"
     "as the graph would show them and writes the picture (-o) as a 24-bit BMP file, or as a PNG\n"
     "file when FILE ends in .png.\n"
     "--file draws a .corvane document; the other options change its values, and --eq replaces\n"
     "its equations. One of --eq and --file is needed.\n"
     "--points prints the key points of the rectangular curves in the view, one a line:\n"
-    "curve, kind, x, y, tab-separated. One of -o and --points is needed.\n";
+    "curve, kind, x, y, tab-separated.\n"
+    "--integral prints the integral of equation N (1 to 8) from FROM to TO and its error\n"
+    "estimate, tab-separated, and shades its area into the picture; exit status 1 when it\n"
+    "does not converge. One of -o, --points and --integral is needed.\n";
 
 namespace {
 
@@ -31,6 +35,20 @@ bool ParsePair(std::string_view text, ValueRange& range) {
   const std::string_view first = text.substr(0, colon), second = text.substr(colon + 1);
   if (!IsDecimalNumber(first, '.') || !IsDecimalNumber(second, '.')) return false;
   range = {ParseDecimal(first), ParseDecimal(second)};
+  return true;
+}
+
+bool ParseWhole(std::string_view text, int base, int& value);
+
+// N:FROM:TO with N from 1 to 8.
+bool ParseIntegral(std::string_view text, std::optional<IntegralRequest>& integral) {
+  const std::size_t colon = text.find(':');
+  int slot = 0;
+  ValueRange ends{};
+  if (colon == std::string_view::npos || !ParseWhole(text.substr(0, colon), 10, slot) || slot < 1 ||
+      slot > kEquationSlots || !ParsePair(text.substr(colon + 1), ends))
+    return false;
+  integral = IntegralRequest{slot - 1, ends.low, ends.high};
   return true;
 }
 
@@ -122,6 +140,7 @@ std::optional<PlotRequest> ParsePlotArguments(const std::vector<std::string>& ar
     else if (option == "--axis") valid = ParseColor(value, options.axisColor);
     else if (option == "-o") valid = !(request.output = value).empty();
     else if (option == "--file") valid = !(request.documentFile = value).empty();
+    else if (option == "--integral") valid = ParseIntegral(value, request.integral);
     else if (option == "--eq" && equations < kEquationSlots) {
       if (equations == 0) document.equations = {};
       document.equations[equations++] = value;
@@ -131,7 +150,7 @@ std::optional<PlotRequest> ParsePlotArguments(const std::vector<std::string>& ar
     if (!valid) return std::nullopt;
   }
   request.equationsGiven = equations > 0;
-  if ((equations == 0 && request.documentFile.empty()) || (request.output.empty() && !request.points))
+  if ((equations == 0 && request.documentFile.empty()) || (request.output.empty() && !request.points && !request.integral))
     return std::nullopt;
   return request;
 }

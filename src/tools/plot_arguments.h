@@ -9,6 +9,12 @@
 
 namespace corvane {
 
+// --integral N:FROM:TO: the integral of equation N (1 to 8).
+struct IntegralRequest {
+  int slot;  // 0..7
+  double from, to;
+};
+
 struct PlotRequest {
   Document document;    // what is drawn: a first run's graph, or the --file document's
   bool equationsGiven = false;  // by --eq: checked as the plot command checks them
@@ -16,13 +22,14 @@ struct PlotRequest {
   std::string output;  // may stay empty when the key points are asked for
   bool points = false;  // print the key points of the rectangular curves
   std::string documentFile;  // --file
+  std::optional<IntegralRequest> integral;  // print it, and shade its area into the picture
 };
 
 extern const char* const kPlotUsage;
 
 // The options applied in turn onto start (the first --eq replaces all of its equations). Nothing
 // when an option is unknown, lacks its value, has a malformed value, or when neither --eq nor
-// --file, more than eight --eq, or neither -o nor --points was given.
+// --file, more than eight --eq, or none of -o, --points and --integral was given.
 std::optional<PlotRequest> ParsePlotArguments(const std::vector<std::string>& arguments,
                                               const Document& start = Document{});
 

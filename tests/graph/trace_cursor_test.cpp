@@ -156,29 +156,26 @@ TEST(TraceCursor, ParametricCursorStepsThroughThePieceEndsTheyDrew) {
   EXPECT_EQ(cursor.position(), circle.back());
 }
 
+// The middle sample of -10 to 10 is t = 0 itself: sample parameters come from their index, not
+// from adding up steps.
 TEST(TraceCursor, PolarReadoutNamesTheRadius) {
   GraphFixture f;
   f.graph.options.graphMode = GraphMode::Polar;
   f.graph.equationTexts[0] = "2";
   TraceCursor cursor;
   ASSERT_TRUE(cursor.Start(f.graph));
+  EXPECT_EQ(cursor.position(), 0);
+  EXPECT_FALSE(std::signbit(cursor.position()));
+  EXPECT_EQ(cursor.Readout(f.graph), "r1:  t = 0   r = 2   x = 2   y = 0");
   cursor.Move(f.graph, TraceStep::Home);
   EXPECT_EQ(cursor.Readout(f.graph), "r1:  t = -10   r = 2   x = -1.678143   y = 1.088042");
 }
 
-// No noise shown as data: the middle sample of -10 to 10 is t = 0 itself (computed from its index),
-// a column's x that rounding moved off 0 reads 0 and so does a value the rounding leaves uncertain,
-// and a cursor started on a key point reads the shortest decimal inside the point's interval.
+// No noise shown as data: a column's x that rounding moved off 0 reads 0 and so does a value the
+// rounding leaves uncertain, and a cursor started on a key point reads the shortest decimal inside
+// the point's interval.
 TEST(TraceCursor, ReadoutsShowNoDigitTheirIntervalCannotVouchFor) {
-  GraphFixture polar;
-  polar.graph.options.graphMode = GraphMode::Polar;
-  polar.graph.equationTexts[0] = "2";
   TraceCursor cursor;
-  ASSERT_TRUE(cursor.Start(polar.graph));
-  EXPECT_EQ(cursor.position(), 0);
-  EXPECT_FALSE(std::signbit(cursor.position()));
-  EXPECT_EQ(cursor.Readout(polar.graph), "r1:  t = 0   r = 2   x = 2   y = 0");
-
   GraphFixture columns;
   columns.graph.equationTexts[0] = "sin(x)";
   ASSERT_TRUE(columns.graph.SetRange(-2.7, 2.1, -1, 1, false));

@@ -301,6 +301,24 @@ foreach(bad IN LISTS bad_documents)
   endif()
 endforeach()
 
+# --- The integral: value and error estimate, tab-separated; its area shaded into the picture, in a
+# quarter mix of the curve's colour (red over white: FFC0C0); status 1 and no value when it does not
+# converge.
+execute_process(COMMAND "${PLOT}" --eq "sin(x)" --integral 1:0:3.141592653589793 -o integral.bmp
+                WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE integral_status OUTPUT_VARIABLE integral
+                ERROR_VARIABLE integral_error)
+pixel_colors("${WORK}/integral.bmp" "1x1+230+195" shaded)
+pixel_colors("${WORK}/integral.bmp" "1x1+170+195" unshaded)
+if(NOT integral_status EQUAL 0 OR NOT integral MATCHES "^2\t[0-9.e-]+\n$" OR NOT shaded STREQUAL "FFC0C0"
+   OR NOT unshaded STREQUAL "FFFFFF" OR NOT integral_error STREQUAL "")
+  fail("--integral: ${integral_status} '${integral}' '${integral_error}' ${shaded} ${unshaded}")
+endif()
+execute_process(COMMAND "${PLOT}" --eq "1/x" --integral 1:-1:1 WORKING_DIRECTORY "${WORK}"
+                RESULT_VARIABLE divergent_status OUTPUT_VARIABLE divergent ERROR_VARIABLE divergent_error)
+if(NOT divergent_status EQUAL 1 OR NOT divergent STREQUAL "" OR NOT divergent_error MATCHES "does not converge")
+  fail("a divergent --integral: ${divergent_status} '${divergent}' '${divergent_error}'")
+endif()
+
 # --- Refusals: status 2, the program's message, no file. Each entry: message|arguments, the
 # arguments separated by commas.
 set(refusals
@@ -327,7 +345,13 @@ set(refusals
   "usage:|NOFILE"
   "usage:|--file"
   "usage:|--file,,--eq,x"
-  "usage:|--eq,1,--eq,2,--eq,3,--eq,4,--eq,5,--eq,6,--eq,7,--eq,8,--eq,9")
+  "usage:|--eq,1,--eq,2,--eq,3,--eq,4,--eq,5,--eq,6,--eq,7,--eq,8,--eq,9"
+  "usage:|--eq,x,--integral,9:0:1"
+  "usage:|--eq,x,--integral,1:0"
+  "usage:|--eq,x,--integral,1:a:b"
+  "needs a rectangular equation in slot 2|--eq,x,--integral,2:0:1"
+  "needs a rectangular equation in slot 1|--mode,polar,--eq,t,--integral,1:0:1")
+
 foreach(refusal IN LISTS refusals)
   string(REPLACE "|" "," refusal "${refusal}")
   string(REPLACE "," ";" parts "${refusal}")

@@ -62,6 +62,7 @@ void Application::releaseMouseIfCaptured() {
 void Application::replotted() {
   RefreshPointerCoordinates();
   FollowTrace();
+  FollowIntegral();
   keyPoints.Refresh(graphState);
   documents.RefreshCaption();
 }

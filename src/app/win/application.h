@@ -101,10 +101,14 @@ class Application final : public ProductInfo, public GraphHost, public DocumentH
   void EndZoomBox(int x, int y);
   void CancelZoomBox();
 
+  // The Graph menu's Integral: its dialog, then the readout and the shaded area; Clear Integral.
+  void Integrate();
+  void ClearIntegral();
+
   // Shows the Key Points window beside the frame when it is hidden, hides it when it shows.
   void ToggleKeyPoints();
 
-  // The status bar's parts.
+  // The status bar's parts; texts in UTF-8.
   enum class StatusPart { Coordinates = 0, Readout = 1 };
   void SetStatusText(StatusPart part, const std::string& text);
   // The coordinates of the graph pixel (x, y) in part 0; empty when it lies outside the graph.
@@ -193,6 +197,9 @@ class Application final : public ProductInfo, public GraphHost, public DocumentH
   void ShowTrace();
   // After a replot: the cursor keeps its curve and x, or stops when no curve is left.
   void FollowTrace();
+  // After a replot: the integral's readout goes when its area went.
+  void FollowIntegral();
+  std::string integralReadout;  // what the readout part shows of the last integral, until it goes
   // Fits the status bar to the frame and sets its parts; returns its height.
   int LayOutStatusBar();
   bool FindPanelControls();

@@ -58,6 +58,8 @@ constexpr CommandHandlerRow kCommands[] = {
     {IDM_POLAR, kNoId, [](Application& app) { SwitchGraphMode(app, GraphMode::Polar); }},
     {IDM_TRACE, kNoId, [](Application& app) { app.ToggleTrace(); }},
     {IDM_GRID, kNoId, [](Application& app) { app.ToggleGrid(); }},
+    {IDM_INTEGRAL, kNoId, [](Application& app) { app.Integrate(); }},
+    {IDM_CLEAR_INTEGRAL, kNoId, [](Application& app) { app.ClearIntegral(); }},
     {IDM_KEY_POINTS, kNoId, [](Application& app) { app.ToggleKeyPoints(); }},
 };
 

@@ -3,6 +3,9 @@
 #include "app/win/application.h"
 
 #include <commctrl.h>
+
+#include <string>
+
 #include "graph/readout_text.h"
 #include "resource_ids.h"
 
@@ -47,9 +50,14 @@ int Application::LayOutStatusBar() {
   return bar.bottom - bar.top;
 }
 
+// The core's texts are UTF-8 (the integral's readout begins with U+222B); the bar takes them as
+// UTF-16, so they show whatever the system's ANSI code page.
 void Application::SetStatusText(StatusPart part, const std::string& text) {
-  if (statusBar)
-    SendMessageA(statusBar, SB_SETTEXTA, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(text.c_str()));
+  if (!statusBar) return;
+  const int length = static_cast<int>(text.size());
+  std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0)), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), length, wide.data(), static_cast<int>(wide.size()));
+  SendMessageW(statusBar, SB_SETTEXTW, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
 void Application::ShowPointerCoordinates(int x, int y) {

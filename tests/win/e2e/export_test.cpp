@@ -217,15 +217,7 @@ TEST_F(Export, SaveDialogOffersBitmapThenPng) {
   ASSERT_TRUE(dialog) << "no save dialog";
   HWND list = GetDlgItem(dialog, kFileTypeList);
   ASSERT_TRUE(list);
-  std::vector<std::string> types;
-  const LRESULT count = SendMessageA(list, CB_GETCOUNT, 0, 0);
-  for (LRESULT i = 0; i < count; ++i) {
-    // Wine carries the text of a list item to another process in its wide form only.
-    wchar_t text[128] = {};
-    if (SendMessageW(list, CB_GETLBTEXTLEN, i, 0) < LRESULT(std::size(text)))
-      SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
-    types.emplace_back(text, text + wcslen(text));
-  }
+  const std::vector<std::string> types = ComboBoxItems(list);
   EXPECT_EQ(types, (std::vector<std::string>{"Bitmap (*.bmp)", "PNG image (*.png)"}));
   PressButton(dialog, IDCANCEL);
   ASSERT_TRUE(WaitUntilClosed(dialog));

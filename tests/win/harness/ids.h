@@ -43,7 +43,12 @@ inline constexpr int kZoomFit = 40028, kEqualScale = 40029, kZoomBox = 40042;
 inline constexpr int kPreviousView = 40030, kNextView = 40031;  // also their accelerators' commands
 inline constexpr int kNew = 40032, kOpen = 40033, kSave = 40034, kSaveAs = 40035;  // also accelerators' commands
 inline constexpr std::array<int, 4> kRecentFiles{40037, 40038, 40039, 40040};
+inline constexpr int kIntegral = 40026, kClearIntegral = 40041;
 }  // namespace menu
+
+namespace integral {
+inline constexpr int kCurve = 1084, kFrom = 1085, kTo = 1086;
+}
 
 namespace accelerator {
 inline constexpr int kZoomIn = 40013, kZoomOut = 40014, kPlot = 40015, kImmediate = 40016;

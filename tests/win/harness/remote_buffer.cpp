@@ -37,12 +37,16 @@ std::string RemoteBuffer::text(SIZE_T offset) const {
 }
 
 std::string StatusBarText(HWND bar, int part) {
-  const auto length = LOWORD(SendMessageA(bar, SB_GETTEXTLENGTHA, part, 0));
-  const RemoteBuffer buffer(bar, length + 1u);
-  const char nothing = '\0';
-  if (!buffer.write(&nothing, 1)) return "";
-  SendMessageA(bar, SB_GETTEXTA, part, reinterpret_cast<LPARAM>(buffer.at()));
-  return buffer.text();
+  const auto length = LOWORD(SendMessageW(bar, SB_GETTEXTLENGTHW, part, 0));
+  std::vector<wchar_t> wide(length + 1u, L'\0');
+  const RemoteBuffer buffer(bar, wide.size() * sizeof(wchar_t));
+  if (!buffer.write(wide.data(), sizeof(wchar_t))) return "";
+  SendMessageW(bar, SB_GETTEXTW, part, reinterpret_cast<LPARAM>(buffer.at()));
+  if (!buffer.read(wide.data(), length * sizeof(wchar_t))) return "";
+  const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+  std::string text(static_cast<std::size_t>(bytes), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, text.data(), bytes, nullptr, nullptr);
+  return text;
 }
 
 namespace {

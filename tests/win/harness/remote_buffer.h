@@ -31,7 +31,7 @@ class RemoteBuffer {
   SIZE_T size_ = 0;
 };
 
-// The text of one part of a status bar (SB_GETTEXT).
+// The text of one part of a status bar (SB_GETTEXTW), in UTF-8 as the program's core writes it.
 std::string StatusBarText(HWND bar, int part);
 // One part's rectangle in the status bar's client coordinates (SB_GETRECT); empty when refused.
 RECT StatusBarPartRect(HWND bar, int part);

@@ -1,5 +1,8 @@
 #include "harness/window_query.h"
 
+#include <cwchar>
+#include <iterator>
+
 namespace corvane::e2e {
 namespace {
 
@@ -71,6 +74,18 @@ bool SetTextOf(HWND window, const std::string& text) {
          SendMessageTimeoutA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
                              SMTO_ABORTIFHUNG, kSendTimeoutMs, &result) &&
          result == TRUE;
+}
+
+std::vector<std::string> ComboBoxItems(HWND combo) {
+  std::vector<std::string> items;
+  const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    wchar_t text[128] = {};
+    if (SendMessageW(combo, CB_GETLBTEXTLEN, i, 0) < LRESULT(std::size(text)))
+      SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+    items.emplace_back(text, text + wcslen(text));
+  }
+  return items;
 }
 
 HWND FocusInThreadOf(HWND window) {

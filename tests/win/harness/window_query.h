@@ -16,6 +16,8 @@ std::vector<HWND> ChildWindows(HWND parent);
 std::string ClassNameOf(HWND window);
 std::string TextOf(HWND window);
 bool SetTextOf(HWND window, const std::string& text);
+// The texts of a combo box's items; Wine carries them to another process in their wide form only.
+std::vector<std::string> ComboBoxItems(HWND combo);
 
 // The control that holds the keyboard focus in the window's thread; null when none does.
 HWND FocusInThreadOf(HWND window);

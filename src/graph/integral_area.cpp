@@ -1,0 +1,64 @@
+#include "graph/integral_area.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "graph/equation_function.h"
+#include "graph/graph.h"
+#include "graph/key_points.h"
+#include "graph/readout_text.h"
+
+namespace corvane {
+
+Integral IntegrateCurve(const Graph& graph, int curve, double from, double to) {
+  EquationFunction f;
+  if (curve < 0 || curve >= kEquationSlots || graph.equationTexts[curve].empty() ||
+      !f.compile(graph.equationTexts[curve]))
+    return {};
+  return Integrate([&f](std::span<const double> xs, std::span<double> ys) { f.at(xs, ys); }, from, to);
+}
+
+std::string IntegralReadout(int curve, double from, double to, const Integral& result) {
+  std::string text = "\xE2\x88\xAB " + KeyPointCurveName(curve, -1) + " from " + SignificantText(from) + " to " +
+                     SignificantText(to) + " = ";
+  if (!result.converged) return text + "does not converge";
+  return text + DecimalWithin(result.value, result.value - result.error, result.value + result.error);
+}
+
+bool AreaHolds(const Graph& graph, const IntegralArea& area) {
+  return graph.options.graphMode == GraphMode::Rectangular && area.curve >= 0 && area.curve < kEquationSlots &&
+         graph.equationTexts[area.curve] == area.text;
+}
+
+void ShadeArea(Graph& graph, const IntegralArea& area) {
+  Canvas& canvas = graph.canvas();
+  if (!canvas.hasPixels()) return;
+  EquationFunction f;
+  if (!f.compile(area.text)) return;
+  const double low = std::min(area.from, area.to), high = std::max(area.from, area.to);
+  const int width = canvas.width(), height = canvas.height();
+  std::vector<double> xs, ys;
+  std::vector<int> columns;
+  for (int column = 0; column < width; ++column) {
+    const double x = graph.ColumnToX(column);
+    if (x >= low && x <= high) {
+      xs.push_back(x);
+      columns.push_back(column);
+    }
+  }
+  ys.resize(xs.size());
+  f.at(xs, ys);
+  const Pixel color = AreaColor(graph.options.backColor, graph.options.graphColors[area.curve]);
+  // Rows beyond the canvas are clamped to just outside it, so the fills stay short.
+  const auto row = [&](double y) { return std::clamp(graph.YToRow(y), -1, height); };
+  const int axis = row(0);
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    if (!std::isfinite(ys[i])) continue;
+    const int curveRow = row(ys[i]);
+    const int top = std::max(std::min(axis, curveRow), 0), bottom = std::min(std::max(axis, curveRow), height - 1);
+    for (int y = top; y <= bottom; ++y) canvas.pixels()[std::size_t(y) * width + columns[i]] = color;
+  }
+}
+
+}  // namespace corvane
