@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/bitmap_reading.h"
-#include "e2e/export_steps.h"
+#include "e2e/file_dialog_steps.h"
 #include "e2e/owned_dialog.h"
 #include "e2e/scratch_folder.h"
 #include "graph/integral_area.h"
