@@ -10,6 +10,7 @@
 #include "console/console_session.h"
 #include "console/history.h"
 #include "console/history_rows.h"
+#include "console/history_scroll.h"
 #include "console/result_text.h"
 
 namespace corvane::bench {
@@ -46,18 +47,22 @@ void Fill(Console& console, std::size_t entries) {
   for (std::size_t i = 0; i < entries; ++i) console.enter(ConsoleLine(i));
 }
 
-// What a paint computes before it draws: the entries that reach into the view, their rows and
-// their result texts.
+// What a paint computes before it draws, with the view scrolled up by as many rows as the history
+// has entries (halfway, as far as a short one lets it): the entries in view, their rows and their
+// result texts.
 void PaintCore(benchmark::State& state, std::size_t entries) {
   Console console;
   Fill(console, entries);
   const History& history = console.history;
+  const int page = PageRows(kClientBottom - kClientTop, kRowHeight);
+  const std::size_t offset = ScrollOffsetBy(0, static_cast<long long>(entries), entries, page);
   for (auto _ : state) {
-    const std::size_t visible = VisibleHistoryEntries(kClientTop, kClientBottom, kRowHeight, history.size());
-    HistoryEntry entry = history.newest();
-    for (std::size_t i = 0; i < visible; ++i, entry = entry.older()) {
-      const EntryRows rows = HistoryEntryRows(kClientBottom, kRowHeight, i);
-      const std::string result = ResultText(entry.text(), entry.ok(), entry.value());
+    const EntryRange shown = VisibleEntryRange(kClientTop, kClientBottom, kRowHeight, offset, history.size());
+    const long long bottom = StackBottom(kClientBottom, kRowHeight, offset);
+    for (std::size_t index = shown.first; index < shown.first + shown.count; ++index) {
+      const std::size_t position = history.size() - 1 - index;
+      const EntryRows rows = HistoryEntryRows(bottom, kRowHeight, index);
+      const std::string result = ResultText(history.text(position), history.ok(position), history.value(position));
       benchmark::DoNotOptimize(rows);
       benchmark::DoNotOptimize(result.data());
     }
