@@ -13,22 +13,10 @@ void CoverageMask::Prepare(int width, int height) {
   if (alpha_.size() != size) alpha_.assign(size, 0);
 }
 
-namespace {
-
-Pixel Blend(Pixel under, Pixel over, unsigned alpha) {
-  Pixel blended = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const unsigned from = under >> shift & 0xFF, to = over >> shift & 0xFF;
-    blended |= Pixel((from * (255 - alpha) + to * alpha + 127) / 255) << shift;
-  }
-  return blended;
-}
-
-}  // namespace
 
 void CoverageMask::BlendInto(Pixel* pixels, Pixel color) {
   for (const std::uint32_t index : touched_) {
-    pixels[index] = Blend(pixels[index], color, alpha_[index]);
+    pixels[index] = BlendPixel(pixels[index], color, alpha_[index]);
     alpha_[index] = 0;
   }
   touched_.clear();
@@ -41,11 +29,6 @@ CurvePen::CurvePen(Canvas& canvas, Pixel color, PenStyle style, CoverageMask& ma
 
 CurvePen::~CurvePen() {
   if (style_.smooth && canvas_.hasPixels()) mask_.BlendInto(canvas_.pixels(), color_);
-}
-
-void CurvePen::ColumnStep(const PenPoint& from, const PenPoint& to) {
-  if (style_.plain()) return DrawColumnStep(canvas_, from.x, from.y, to.y, color_);
-  IdealLine(from.exactX, from.exactY, to.exactX, to.exactY);
 }
 
 void CurvePen::Segment(const PenPoint& from, const PenPoint& to) {

@@ -3,6 +3,7 @@
 // or smooth pen, the ideal line of its width between the pixel centres of the piece's ends.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "graph/canvas.h"
@@ -44,6 +45,16 @@ struct PenPoint {
   double exactX, exactY;
 };
 
+// under with over blended in by alpha (0 to 255), channel by channel, rounded.
+inline Pixel BlendPixel(Pixel under, Pixel over, unsigned alpha) {
+  Pixel blended = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const unsigned from = under >> shift & 0xFF, to = over >> shift & 0xFF;
+    blended |= Pixel((from * (255 - alpha) + to * alpha + 127) / 255) << shift;
+  }
+  return blended;
+}
+
 class CurvePen {
  public:
   CurvePen(Canvas& canvas, Pixel color, PenStyle style, CoverageMask& mask);
@@ -52,8 +63,11 @@ class CurvePen {
   CurvePen(const CurvePen&) = delete;
   CurvePen& operator=(const CurvePen&) = delete;
 
-  // The piece between neighbouring columns: to.x is from.x + 1.
-  void ColumnStep(const PenPoint& from, const PenPoint& to);
+  // A rectangular curve whole: points[c] is column c's sample (its x is c), joined[c] whether the
+  // piece from column c to c + 1 is drawn. The plain pen steps each joined piece; the others give
+  // each pixel once the share of it the ideal line covers, measured at a few points across its
+  // column, so the pieces' overlaps cost nothing.
+  void ColumnCurve(std::span<const PenPoint> points, std::span<const std::uint8_t> joined);
   // The piece between any two points, both ends included.
   void Segment(const PenPoint& from, const PenPoint& to);
 

@@ -30,17 +30,15 @@ void Graph::PlotRectangular(const std::string& text, Pixel color) {
 }
 
 void Graph::DrawColumnSamples(std::span<const double> ys, Pixel color) {
-  CurvePen pen = Pen(color);
-  PenPoint previous{};
+  std::vector<PenPoint> points(ys.size());
+  std::vector<std::uint8_t> joined(ys.size(), 0);
   for (std::size_t i = 0; i < ys.size(); ++i) {
     const std::int32_t column = static_cast<std::int32_t>(i);
-    const PenPoint point{column, YToRow(ys[i]), double(column), ExactRow(ys[i])};
-    if (column > 0 && std::isfinite(ys[i]) && std::isfinite(ys[i - 1]) &&
-        !(options.breakAtJumps && IsJump(ys, i, yMin, yMax))) {
-      pen.ColumnStep(previous, point);
-    }
-    previous = point;
+    points[i] = {column, YToRow(ys[i]), double(column), ExactRow(ys[i])};
+    if (i > 0)
+      joined[i - 1] = std::isfinite(ys[i]) && std::isfinite(ys[i - 1]) && !(options.breakAtJumps && IsJump(ys, i, yMin, yMax));
   }
+  Pen(color).ColumnCurve(points, joined);
 }
 
 }  // namespace corvane

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "graph/plot_segment.h"
 
@@ -160,6 +161,63 @@ TEST(CurvePen, SmoothCurvesBlendOverWhatLiesUnder) {
   EXPECT_EQ((edge >> 16 & 0xFF) + (edge & 0xFF) * 255 / 200, 255u);
 }
 
+// The share of a pixel within radius of any joined piece of a column curve.
+double CurveCoverage(int px, int py, const std::vector<double>& rows, const std::vector<std::uint8_t>& joined,
+                     double shift, double radius) {
+  int inside = 0;
+  for (int i = 0; i < kGrid; ++i) {
+    for (int j = 0; j < kGrid; ++j) {
+      const double x = px - 0.5 + (i + 0.5) / kGrid, y = py - 0.5 + (j + 0.5) / kGrid;
+      bool within = false;
+      for (std::size_t k = 0; k + 1 < rows.size() && !within; ++k) {
+        if (!joined[k]) continue;
+        const double ax = k + shift, ay = rows[k] + shift, dy = rows[k + 1] - rows[k];
+        const double t = std::clamp(((x - ax) + (y - ay) * dy) / (1 + dy * dy), 0.0, 1.0);
+        within = std::hypot(ax + t - x, ay + t * dy - y) <= radius;
+      }
+      inside += within;
+    }
+  }
+  return double(inside) / (kGrid * kGrid);
+}
+
+TEST(CurvePen, ColumnCurvesCoverEachPixelAsTheirIdealLineDoes) {
+  // Flat, gentle, steep, a zigzag, a jump left out, rows beyond the canvas, a lone end.
+  const std::vector<double> rows{20, 20, 20.4, 21.3, 23, 26, 31, 40, 44, 30.5, 18, 17.2, 17.2, 30,
+                                 10, 12, 60, 80, 5.5, 6, 6.25, 6.5, 30, 30, 30, 47.6, 0.2, -20, 24, 24};
+  std::vector<std::uint8_t> joined(rows.size(), 1);
+  joined[13] = joined[22] = joined.back() = 0;
+  std::vector<PenPoint> points;
+  for (std::size_t c = 0; c < rows.size(); ++c) points.push_back({int(c), int(std::lround(rows[c])), double(c), rows[c]});
+  for (int width = kMinLineWidth; width <= kMaxLineWidth; ++width) {
+    for (const bool smooth : {true, false}) {
+      if (!smooth && width == 1) continue;  // the walk
+      Canvas canvas(int(rows.size()), kSide);
+      canvas.fill(0);
+      CoverageMask mask;
+      {
+        CurvePen pen(canvas, kWhite, {width, smooth}, mask);
+        pen.ColumnCurve(points, joined);
+      }
+      const double shift = !smooth && width % 2 == 0 ? 0.5 : 0;
+      for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+          const double covered = CurveCoverage(x, y, rows, joined, shift, 0.5 * width);
+          const double share = (canvas.at(x, y) & 0xFF) / 255.0;
+          if (smooth) {
+            // Measured at four points across the column: a quarter of a pixel at most.
+            EXPECT_NEAR(share, covered, 0.25) << "width " << width << " at " << x << "," << y;
+          } else if (covered >= 0.7) {
+            EXPECT_EQ(canvas.at(x, y), kWhite) << "width " << width << " at " << x << "," << y;
+          } else if (covered <= 0.3) {
+            EXPECT_EQ(canvas.at(x, y), 0u) << "width " << width << " at " << x << "," << y;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(CurvePen, ThePlainPenIsTheWalk) {
   Canvas pen(60, 40), walk(60, 40);
   pen.fill(0);
@@ -169,7 +227,9 @@ TEST(CurvePen, ThePlainPenIsTheWalk) {
     CurvePen plain(pen, kWhite, {}, mask);
     // The exact positions are the other pens' only.
     plain.Segment({-50, 3, 1e9, -7.5}, {70, 33, 0.5, 2});
-    plain.ColumnStep({10, 2, 10, 2.4}, {11, 30, 11, 29.6});
+    const PenPoint points[] = {{10, 2, 10, 2.4}, {11, 30, 11, 29.6}};
+    const std::uint8_t joined[] = {1, 0};
+    plain.ColumnCurve(points, joined);
   }
   DrawPlotSegment(walk, -50, 3, 70, 33, kWhite);
   DrawColumnStep(walk, 10, 2, 30, kWhite);
