@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/builtins.h"
 #include "engine/eval_context.h"
 #include "engine/expression.h"
+#include "engine/reference.h"
 #include "fuzz_check.h"
 #include "reference_evaluator.h"
 #include "reference_grammar.h"
@@ -152,12 +154,16 @@ void CheckLateVariables(EvalContext& context, EvalContext& twin, Expression& exp
 }
 
 // A batch over x gives what one evaluation per value gives, and leaves the context and the result
-// as they leave them. Two twin contexts start alike; one evaluates value by value, one in a batch
-// long enough to span several blocks.
-void CheckBatch(const std::string& text) {
+// as they leave them. Two twin contexts start alike (with the reference f where one is given); one
+// evaluates value by value, one in a batch long enough to span several blocks.
+void CheckBatch(const std::string& text, const corvane::Reference* f = nullptr) {
   EvalContext single, batch;
   WithBuiltins(single).setVariable("y", -0.75);
   WithBuiltins(batch).setVariable("y", -0.75);
+  if (f) {
+    single.defineReference("f", *f);
+    batch.defineReference("f", *f);
+  }
   Expression one(single), many(batch);
   if (!one.compile(text)) return;
   FUZZ_CHECK(many.compile(text), "\"%s\" compiled once, not twice", text.c_str());
@@ -183,6 +189,28 @@ void CheckBatch(const std::string& text) {
     const corvane::Symbol* b = batch.findVariable(name);
     FUZZ_CHECK((a == nullptr) == (b == nullptr) && (!a || SameValue(a->value, b->value)),
                "\"%s\": variable %s differs after the batch", text.c_str(), name.c_str());
+  }
+}
+
+// Calling an equation gives what it gives typed in place, bit for bit (a text that calls f itself
+// aside: its call would be its own).
+void CheckCallAsTyped(const std::string& text, const corvane::Reference& f) {
+  if (text.find('f') != std::string::npos) return;
+  EvalContext typed, called;
+  WithBuiltins(typed).setVariable("y", -0.75);
+  WithBuiltins(called).setVariable("y", -0.75);
+  called.defineReference("f", f);
+  Expression direct(typed), call(called);
+  // An assignment's value is its right side; assigning is its own matter.
+  if (!direct.compile(text) || direct.isAssignment()) return;
+  FUZZ_CHECK(call.compile("f(x)"), "f(x) does not compile");
+  for (double x : kSampleValues) {
+    typed.setVariable("x", x);
+    called.setVariable("x", x);
+    const bool ok = direct.evaluate(), callOk = call.evaluate();
+    FUZZ_CHECK(ok == callOk && SameValue(direct.result(), call.result()),
+               "\"%s\" at x = %.17g: typed (%d, %.17g), called as f(x) (%d, %.17g)", text.c_str(), x, ok,
+               direct.result(), callOk, call.result());
   }
 }
 
@@ -295,6 +323,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   OneLine(input);
   CheckGrammar(input);  // each console line is checked below too
   CheckBatch(input);
+  // The input as an equation called by reference, and its exact derivatives.
+  if (const std::optional<corvane::Reference> f = corvane::MakeReference(input, "x")) {
+    for (const char* call : {"f(x)", "f'(x)", "f''(x)", "f'(f(x)*2)"}) CheckBatch(call, &*f);
+    CheckCallAsTyped(input, *f);
+  }
   ConsoleLines(input);
   // Any bit pattern as a console value.
   if (size >= sizeof(double)) {
