@@ -19,6 +19,10 @@ std::string EvaluationName(std::size_t expression);
 void RegisterEvaluationBenchmarks();
 std::string BatchName(std::size_t expression);
 void RegisterBatchBenchmarks();
+// f'(x) per value (ours) and f''(x) against f's own batch (peer).
+inline constexpr const char* kSecondDerivativeCounter = "second_seconds";
+std::string DerivativeName(std::size_t expression);
+void RegisterDerivativeBenchmarks();
 
 std::string ReplotName(const std::string& workload, int width, int height);
 std::string DragName(int width, int height);

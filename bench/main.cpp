@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   omp_set_num_threads(1);  // muparser's bulk mode runs on one thread, as everything here does
   corvane::bench::RegisterEvaluationBenchmarks();
   corvane::bench::RegisterBatchBenchmarks();
+  corvane::bench::RegisterDerivativeBenchmarks();
   corvane::bench::RegisterReplotBenchmarks();
   corvane::bench::RegisterHistoryBenchmarks();
   corvane::bench::ResultCollector results;

@@ -41,6 +41,7 @@ constexpr double kReplotToPerValue = 0.6;
 constexpr double kDragFrame = 16e-3;
 constexpr double kCurvesToFullWalk = 0.5;
 constexpr double kSmoothToPlainPen = 3.0;
+constexpr double kDerivativeToFunction = 3.0;
 
 std::string Format(const char* format, double value) {
   char text[64];
@@ -111,6 +112,20 @@ void EvaluationTable(const ResultCollector& results) {
   const double median = Median(toCompiled);
   PrintRow({"median of the set", "", "", "", "", "", Ratio(median), "", "", "",
             Target("batch / compiled C++", kBatchToCompiledMedian, median)});
+}
+
+void DerivativeTable(const ResultCollector& results) {
+  PrintHeader({"expression f", "f batch / value", "f' batch / value", "ratio", "f'' batch / value", "ratio", "target"},
+              {"---", "---:", "---:", "---:", "---:", "---:", "---"});
+  for (std::size_t i = 0; i < kEvaluationSet.size(); ++i) {
+    const auto m = results.find(DerivativeName(i));
+    if (!m) continue;
+    const double function = Counter(*m, kPeerCounter), first = Counter(*m, kOursCounter);
+    const double second = Counter(*m, kSecondDerivativeCounter);
+    PrintRow({std::string("`") + kEvaluationSet[i].ours + "`", Duration(function), Duration(first),
+              Ratio(first / function), Duration(second), Ratio(second / function),
+              Target("f' / f", kDerivativeToFunction, first / function)});
+  }
 }
 
 struct Row {
@@ -192,6 +207,8 @@ void HistoryRows(const ResultCollector& results) {
 
 void PrintTables(const ResultCollector& results) {
   EvaluationTable(results);
+  std::puts("");
+  DerivativeTable(results);
   std::puts("");
   PrintHeader({"case", "ours", "per value / reference", "ratio", "heap allocations", "target"},
               {"---", "---:", "---:", "---:", "---:", "---"});
