@@ -50,6 +50,15 @@ class BlockLanes {
     const double* const b = next_;
     for (std::size_t i = 0; i < count_; ++i) a[i] = f(a[i], b[i]);
   }
+  void copy(int k) {
+    const double* const value = next_ - (static_cast<std::size_t>(k) + 1) * kBlockLanes;
+    std::copy_n(value, count_, nextBlock());
+  }
+  void nip(int k) {
+    double* const kept = next_ - (static_cast<std::size_t>(k) + 1) * kBlockLanes;
+    std::copy_n(next_ - kBlockLanes, count_, kept);
+    next_ = kept + kBlockLanes;
+  }
   template <typename F>
   void combineThree(F f) {
     next_ -= 2 * kBlockLanes;

@@ -9,7 +9,10 @@
 namespace corvane {
 namespace {
 
-bool ReplacesTop(Op op) { return EffectOf(op).needs == 1; }
+bool ReplacesTop(const Step& step) {
+  const StackEffect effect = EffectOf(step);
+  return effect.needs == 1 && effect.change == 0;
+}
 
 // A step that combines the top two values, given the right one by the step that pushed it instead:
 // a number, a variable, a scaled variable or a routine of a variable.
@@ -58,7 +61,7 @@ Step Normal(Step step) {
 // The one step that does what first and then second do, if there is one.
 std::optional<Step> Fused(const Step& first, const Step& second) {
   using enum Op;
-  if (first.op == Number && ReplacesTop(second.op) && !second.variable) {
+  if (first.op == Number && ReplacesTop(second) && !second.variable) {
     return Step{.op = Number, .number = Folded(first, second)};
   }
   if (const std::optional<Op> op = WithRightOperand(second.op, first.op)) {

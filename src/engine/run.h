@@ -31,6 +31,8 @@ inline constexpr auto kSubtract = [](double a, double b) { return a - b; };
 //   combineWith(v, h, f)   top = f(top, h(*v))
 //   combine(f)             the two top values b, t become f(b, t)
 //   combineThree(f)        the three top values c, b, t become f(c, b, t)
+//   copy(k)                push the value k below the top
+//   nip(k)                 drop the k values below the top
 // Runs the steps from first up to the Return that ends them; returns the lanes as the last step
 // leaves them.
 //
@@ -49,6 +51,7 @@ Lanes Run(const Step* first, Lanes lanes) {
       &&PowerApplied, &&MultiplyApplied, &&DivideApplied, &&AddApplied, &&SubtractApplied, &&ApplyApplied,
       &&Power, &&Multiply, &&Divide, &&Add, &&Subtract, &&ApplyPair,
       &&ApplyTriple,
+      &&Copy, &&Nip,
       &&Return,
   };
   static_assert(std::size(kCode) == kOpCount);
@@ -94,6 +97,8 @@ Add: lanes.combine(kAdd); CORVANE_NEXT_STEP;
 Subtract: lanes.combine(kSubtract); CORVANE_NEXT_STEP;
 ApplyPair: lanes.combine(step->binary); CORVANE_NEXT_STEP;
 ApplyTriple: lanes.combineThree(step->ternary); CORVANE_NEXT_STEP;
+Copy: lanes.copy(step->count); CORVANE_NEXT_STEP;
+Nip: lanes.nip(step->count); CORVANE_NEXT_STEP;
 Return: return lanes;
 #undef CORVANE_NEXT_STEP
 }

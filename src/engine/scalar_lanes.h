@@ -30,6 +30,12 @@ class ScalarLanes {
   void combine(F f) {
     top_ = f(*--below_, top_);
   }
+  void copy(int k) {
+    const double value = k == 0 ? top_ : below_[-k];
+    *below_++ = top_;
+    top_ = value;
+  }
+  void nip(int k) { below_ -= k; }
   template <typename F>
   void combineThree(F f) {
     below_ -= 2;

@@ -31,6 +31,9 @@ enum class Op : std::uint8_t {
   Power, Multiply, Divide, Add, Subtract, ApplyPair,
   // Replace the top three values by one: h(c, b, t), c the deepest.
   ApplyTriple,
+  // A value computed once and used again: push a copy of the value k below the top (0: the top
+  // itself); drop the k values below the top.
+  Copy, Nip,
   // The end of a list of steps.
   Return,
 };
@@ -38,6 +41,7 @@ inline constexpr int kOpCount = static_cast<int>(Op::Return) + 1;
 
 struct Step {
   Op op = Op::Number;
+  int count = 0;  // k of Copy and Nip
   double number = 0;
   const double* variable = nullptr;  // a symbol's value (symbols are never removed)
   Routine::Unary unary = nullptr;
@@ -51,11 +55,14 @@ struct StackEffect {
   int change;
 };
 
-constexpr StackEffect EffectOf(Op op) {
+constexpr StackEffect EffectOf(const Step& step) {
+  const Op op = step.op;
   if (op <= Op::ReadApply) return {0, 1};
   if (op <= Op::ApplyApplied) return {1, 0};
   if (op <= Op::ApplyPair) return {2, -1};
   if (op == Op::ApplyTriple) return {3, -2};
+  if (op == Op::Copy) return {step.count + 1, 1};
+  if (op == Op::Nip) return {step.count + 1, -step.count};
   return {0, 0};
 }
 

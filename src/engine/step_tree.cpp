@@ -7,27 +7,30 @@
 
 namespace corvane {
 
-std::optional<StepTree> StepTree::Of(std::span<const Step> steps) {
-  StepTree tree;
+std::optional<StepTree::Node> StepTree::append(std::span<const Step> steps) {
   std::vector<Node> values;
   for (const Step& step : steps) {
-    const StackEffect effect = EffectOf(step.op);
+    const StackEffect effect = EffectOf(step);
     if (static_cast<int>(values.size()) < effect.needs) return std::nullopt;
-    if (step.op == Op::Keep) continue;  // a unary plus only needs its value
+    switch (step.op) {
+      case Op::Keep: continue;  // a unary plus only needs its value
+      case Op::Copy: values.push_back(values.end()[-1 - step.count]); continue;
+      case Op::Nip: values.erase(values.end() - 1 - step.count, values.end() - 1); continue;
+      default: break;
+    }
     const auto taken = values.end() - effect.needs;
     Node node;
     switch (effect.needs) {
-      case 0: node = tree.make(step, {}); break;
-      case 1: node = tree.make(step, {taken[0]}); break;
-      case 2: node = tree.make(step, {taken[0], taken[1]}); break;
-      default: node = tree.make(step, {taken[0], taken[1], taken[2]}); break;
+      case 0: node = make(step, {}); break;
+      case 1: node = make(step, {taken[0]}); break;
+      case 2: node = make(step, {taken[0], taken[1]}); break;
+      default: node = make(step, {taken[0], taken[1], taken[2]}); break;
     }
     values.erase(taken, values.end());
     values.push_back(node);
   }
   if (values.empty()) return std::nullopt;
-  tree.root_ = values.back();
-  return tree;
+  return values.back();
 }
 
 std::span<const StepTree::Node> StepTree::operands(Node node) const {
@@ -46,37 +49,85 @@ bool StepTree::isNumber(Node node, double value) const {
   return n && *n == value;
 }
 
-void StepTree::emit(Node node, std::vector<Step>& out) const {
-  // Depth first without recursion: a long sum is a deep tree.
-  std::vector<std::pair<Node, int>> pending{{node, 0}};
-  while (!pending.empty()) {
-    auto& [current, next] = pending.back();
-    const std::span<const Node> taken = operands(current);
-    if (next < static_cast<int>(taken.size())) {
-      const Node operand = taken[next++];
-      pending.emplace_back(operand, 0);
-      continue;
-    }
-    out.push_back(step(current));
-    pending.pop_back();
+std::vector<int> StepTree::usesBelow(Node node) const {
+  // Operands always come before the nodes that take them.
+  std::vector<int> uses(static_cast<std::size_t>(node) + 1);
+  uses[node] = 1;
+  for (Node i = node; i >= 0; --i) {
+    if (uses[i] == 0) continue;
+    for (const Node operand : operands(i)) ++uses[operand];
   }
+  return uses;
 }
 
-std::size_t StepTree::emittedSize(Node node, std::size_t limit) const {
-  // Operands always come before the nodes that take them.
-  std::vector<std::size_t> sizes(static_cast<std::size_t>(node) + 1);
-  for (Node i = 0; i <= node; ++i) {
-    std::size_t size = 1;
-    for (const Node operand : operands(i)) size = std::min(size + sizes[operand], limit + 1);
-    sizes[i] = size;
+void StepTree::emit(Node node, std::vector<Step>& out) const {
+  const std::vector<int> uses = usesBelow(node);
+  std::vector<int> position(uses.size(), -1);  // where a value computed once lies on the stack
+  int depth = 0;
+  // Depth first without recursion: a long sum is a deep tree.
+  const auto write = [&](Node value) {
+    std::vector<std::pair<Node, int>> pending{{value, 0}};
+    while (!pending.empty()) {
+      auto& [current, next] = pending.back();
+      if (position[current] >= 0) {
+        out.push_back({.op = Op::Copy, .count = depth - 1 - position[current]});
+        ++depth;
+        pending.pop_back();
+        continue;
+      }
+      const std::span<const Node> taken = operands(current);
+      if (next < static_cast<int>(taken.size())) {
+        const Node operand = taken[next++];
+        pending.emplace_back(operand, 0);
+        continue;
+      }
+      out.push_back(step(current));
+      depth += EffectOf(step(current)).change;
+      pending.pop_back();
+    }
+  };
+  // A number or a variable is read again as cheaply as it is copied.
+  int computedOnce = 0;
+  for (Node i = 0; i < node; ++i) {
+    if (uses[i] < 2 || operands(i).empty()) continue;
+    write(i);
+    position[i] = depth - 1;
+    ++computedOnce;
   }
-  return sizes[node];
+  write(node);
+  if (computedOnce > 0) out.push_back({.op = Op::Nip, .count = computedOnce});
+}
+
+StepTree::Node StepTree::substitute(Node node, const double* variable, Node replacement) {
+  std::vector<int> uses = usesBelow(node);
+  std::vector<Node> now(uses.size());
+  for (Node i = 0; i <= node; ++i) {
+    if (uses[i] == 0) continue;
+    const Step& s = step(i);
+    if (s.op == Op::Read && s.variable == variable) {
+      now[i] = replacement;
+      continue;
+    }
+    const std::span<const Node> taken = operands(i);
+    if (std::none_of(taken.begin(), taken.end(), [&](Node operand) { return now[operand] != operand; })) {
+      now[i] = i;
+      continue;
+    }
+    std::vector<Node> changed;
+    for (const Node operand : taken) changed.push_back(now[operand]);
+    now[i] = make(s, changed);
+  }
+  return now[node];
+}
+
+StepTree::Node StepTree::make(const Step& step, std::span<const Node> operands) {
+  nodes_.push_back({step, static_cast<int>(operands_.size()), static_cast<int>(operands.size())});
+  operands_.insert(operands_.end(), operands.begin(), operands.end());
+  return static_cast<Node>(nodes_.size()) - 1;
 }
 
 StepTree::Node StepTree::make(const Step& step, std::initializer_list<Node> operands) {
-  nodes_.push_back({step, static_cast<int>(operands_.size()), static_cast<int>(operands.size())});
-  operands_.insert(operands_.end(), operands);
-  return static_cast<Node>(nodes_.size()) - 1;
+  return make(step, std::span<const Node>(operands.begin(), operands.size()));
 }
 
 StepTree::Node StepTree::number(double value) { return make({.op = Op::Number, .number = value}, {}); }

@@ -15,21 +15,22 @@ class StepTree {
  public:
   using Node = int;
 
-  // The tree of the value the steps leave on top (values left below it are never used); none
-  // when a step would find too few values or nothing is left. The steps must not be fused.
-  static std::optional<StepTree> Of(std::span<const Step> steps);
+  // Adds the steps' values to the tree and gives the node of the one they leave on top (values
+  // left below it are never used); none when a step would find too few values or nothing is
+  // left. The steps must not be fused.
+  std::optional<Node> append(std::span<const Step> steps);
 
-  Node root() const { return root_; }
   const Step& step(Node node) const { return nodes_[node].step; }
   std::span<const Node> operands(Node node) const;
   // The node's value when it is a number.
   std::optional<double> numberOf(Node node) const;
   bool isNumber(Node node, double value) const;
 
-  // The steps of a node's value, its operands' first; a shared node is written once per use.
+  // The steps of a node's value. A value that several nodes take is computed once, first, and
+  // copied where it is taken again; the end drops those values from below the result.
   void emit(Node node, std::vector<Step>& out) const;
-  // How many steps emit would write, or more than limit.
-  std::size_t emittedSize(Node node, std::size_t limit) const;
+  // The node's value with replacement wherever it reads the variable.
+  Node substitute(Node node, const double* variable, Node replacement);
 
   Node number(double value);
   Node read(const double* variable);
@@ -49,11 +50,14 @@ class StepTree {
     int first = 0;  // where its operands start in operands_
     int count = 0;
   };
+  Node make(const Step& step, std::span<const Node> operands);
   Node make(const Step& step, std::initializer_list<Node> operands);
+
+  // Which nodes the value of node takes, directly or not, and how many nodes take each.
+  std::vector<int> usesBelow(Node node) const;
 
   std::vector<Entry> nodes_;
   std::vector<Node> operands_;
-  Node root_ = -1;
 };
 
 }  // namespace corvane

@@ -8,7 +8,7 @@ namespace corvane {
 std::optional<int> VerifyStackEffects(std::span<const Step> steps) {
   int depth = 0, deepest = 0;
   for (const Step& step : steps) {
-    const StackEffect effect = EffectOf(step.op);
+    const StackEffect effect = EffectOf(step);
     if (depth < effect.needs) return std::nullopt;
     depth += effect.change;
     deepest = std::max(deepest, depth);

@@ -81,10 +81,19 @@ TEST(References, CyclesAndDeepNestingFail) {
   EXPECT_TRUE(chain.fails("z9(0)"));
 }
 
+// A value an equation takes several times is computed once, so y1(y1(y1(x))) stays short; calls
+// with ten different arguments at each of six levels would not, and fail.
 TEST(References, ThatWouldGrowBeyondTheStepLimitFail) {
-  References r({{"y1", "x*x*x*x*x*x*x*x"}, {"y2", "y1(y1(y1(y1(x))))"}, {"y3", "y2(y2(x))"}});
-  EXPECT_EQ(r.value("y2(1)"), 1);
-  EXPECT_TRUE(r.fails("y3(1)"));
+  References r({{"y1", "x*x*x*x*x*x*x*x+x"}, {"y2", "y1(y1(y1(y1(x))))"}, {"y3", "y2(y2(y2(x)))"}});
+  EXPECT_EQ(r.value("y3(0)"), 0);
+  References wide(References::Equations{{"z1", "x"}});
+  for (int level = 2; level <= 6; ++level) {
+    std::string sum = "0";
+    for (int i = 0; i < 10; ++i) sum += "+z" + std::to_string(level - 1) + "(x+" + std::to_string(i) + ")";
+    wide.define("z" + std::to_string(level), sum);
+  }
+  EXPECT_EQ(wide.value("z3(0)"), 900);
+  EXPECT_TRUE(wide.fails("z6(0)"));
 }
 
 TEST(References, PrimesCallDerivativesOnly) {
