@@ -33,6 +33,27 @@ void PolarCurve::pointsAt(std::span<const double> ts, std::span<double> xs, std:
   }
 }
 
+bool TracePieces(const Graph& graph, int curve, PieceSink& sink) {
+  const auto& texts = graph.equationTexts;
+  switch (graph.options.graphMode) {
+    case GraphMode::Parametric: {
+      ParametricCurve pair;
+      if (!pair.compile(texts[2 * curve], texts[2 * curve + 1])) return false;
+      TraceCurve(graph, pair, sink);
+      return true;
+    }
+    case GraphMode::Polar: {
+      PolarCurve polar;
+      if (!polar.compile(texts[curve])) return false;
+      TraceCurve(graph, polar, sink);
+      return true;
+    }
+    case GraphMode::Rectangular:
+      break;
+  }
+  return TraceRectangular(graph, texts[curve], sink);
+}
+
 void Graph::PlotParametric(const std::string& xText, const std::string& yText, Pixel color) {
   ParametricCurve curve;
   if (curve.compile(xText, yText)) TraceCurve(*this, curve, color);

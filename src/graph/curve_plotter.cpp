@@ -1,17 +1,16 @@
 #include "graph/curve_plotter.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
-
 
 namespace corvane {
 
 namespace {
 
 struct CurvePoint {
-  int index;  // of the piece end, in finest pieces from tStart
-  double t, x, y;
-  PenPoint pixel;
+  double t;
+  PlotPoint at;  // its step is the index of the piece end, in finest pieces from tStart
 };
 
 struct Piece {
@@ -19,11 +18,11 @@ struct Piece {
 };
 
 // The pieces of one halving level at a time: those whose ends lie more than sqrt(3) pixels apart
-// are halved, with all their midpoints computed in one call; the others are drawn. Halving a
+// are halved, with all their midpoints computed in one call; the others are finished. Halving a
 // piece into two and each half further is what halving the piece and then the rest of it is.
 class CurveTracer {
  public:
-  CurveTracer(Graph& graph, CurveFunction& curve, Pixel color) : graph_(graph), curve_(curve), pen_(graph.Pen(color)) {}
+  CurveTracer(const Graph& graph, CurveFunction& curve, PieceSink& sink) : graph_(graph), curve_(curve), sink_(sink) {}
 
   void trace() {
     constexpr int kInterval = kCurvePieces / 3;
@@ -37,10 +36,10 @@ class CurveTracer {
       indices_.clear();
       for (const Piece& piece : pieces_) {
         if (depth < kMaxTraceDepth && farApart(piece)) {
-          add((piece.start.index + piece.end.index) / 2);
+          add((piece.start.at.step + piece.end.at.step) / 2);
           pieces_[halved++] = piece;
         } else {
-          draw(piece);
+          finish(piece);
         }
       }
       computePoints();
@@ -67,28 +66,38 @@ class CurveTracer {
   }
 
   CurvePoint pointAt(std::size_t i) const {
-    return {indices_[i], ts_[i], xs_[i], ys_[i], graph_.PenPointAt(xs_[i], ys_[i])};
+    return {ts_[i], {xs_[i], ys_[i], graph_.PenPointAt(xs_[i], ys_[i]), indices_[i]}};
   }
 
   static bool farApart(const Piece& piece) {
-    const double dx = double(piece.end.pixel.x) - double(piece.start.pixel.x);
-    const double dy = double(piece.end.pixel.y) - double(piece.start.pixel.y);
+    const double dx = double(piece.end.at.pixel.x) - double(piece.start.at.pixel.x);
+    const double dy = double(piece.end.at.pixel.y) - double(piece.start.at.pixel.y);
     return dx * dx + dy * dy > 3;
   }
 
-  void draw(const Piece& piece) {
-    const CurvePoint &start = piece.start, &end = piece.end;
+  void finish(const Piece& piece) const {
+    const PlotPoint &start = piece.start.at, &end = piece.end.at;
     if (std::isfinite(start.x) && std::isfinite(start.y) && std::isfinite(end.x) && std::isfinite(end.y)) {
-      pen_.Segment(start.pixel, end.pixel);
+      sink_.piece(start, end);
     }
   }
 
-  Graph& graph_;
+  const Graph& graph_;
   CurveFunction& curve_;
-  CurvePen pen_;
+  PieceSink& sink_;
   std::vector<Piece> pieces_, halves_;
   std::vector<int> indices_;
   std::vector<double> ts_, xs_, ys_;
+};
+
+// The pieces drawn with the graph's pen as they come.
+class PenPieces final : public PieceSink {
+ public:
+  PenPieces(Graph& graph, Pixel color) : pen_(graph.Pen(color)) {}
+  void piece(const PlotPoint& from, const PlotPoint& to) override { pen_.Segment(from.pixel, to.pixel); }
+
+ private:
+  CurvePen pen_;
 };
 
 }  // namespace
@@ -97,6 +106,11 @@ double CurveParameter(const Graph& graph, int index) {
   return std::lerp(graph.tStart, graph.tStop, static_cast<double>(index) / kCurvePieces);
 }
 
-void TraceCurve(Graph& graph, CurveFunction& curve, Pixel color) { CurveTracer(graph, curve, color).trace(); }
+void TraceCurve(const Graph& graph, CurveFunction& curve, PieceSink& sink) { CurveTracer(graph, curve, sink).trace(); }
+
+void TraceCurve(Graph& graph, CurveFunction& curve, Pixel color) {
+  PenPieces pen(graph, color);
+  TraceCurve(std::as_const(graph), curve, pen);
+}
 
 }  // namespace corvane

@@ -7,6 +7,7 @@
 #include "engine/eval_context.h"
 #include "engine/expression.h"
 #include "graph/graph.h"
+#include "graph/plot_pieces.h"
 
 namespace corvane {
 
@@ -25,11 +26,13 @@ class CurveFunction {
   virtual void pointsAt(std::span<const double> ts, std::span<double> xs, std::span<double> ys) = 0;
 };
 
-// Draws the curve for t from tStart to tStop: three equal intervals, each halved while the pixels
+// Traces the curve for t from tStart to tStop: three equal intervals, each halved while the pixels
 // of its ends lie more than sqrt(3) apart, down to kMaxTraceDepth halvings; every piece end's t is
-// CurveParameter of its index. The pieces of one
-// halving level are computed together; one curve has one colour, so the order in which its
-// pieces are drawn does not show.
+// CurveParameter of its index, which is also its step. The pieces of one halving level are
+// computed together and handed to sink level by level.
+void TraceCurve(const Graph& graph, CurveFunction& curve, PieceSink& sink);
+// The same, drawn into the graph's canvas: one curve has one colour, so the order of its pieces
+// does not show.
 void TraceCurve(Graph& graph, CurveFunction& curve, Pixel color);
 
 // x = X(t), y = Y(t), each expression in a context of its own. A failed evaluation gives what

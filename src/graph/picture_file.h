@@ -5,14 +5,15 @@
 
 namespace corvane {
 
-class Canvas;
+class Graph;
 
-enum class PictureFormat { Bitmap, Png };
+enum class PictureFormat { Bitmap, Png, Svg, Metafile };
 
-// PNG for a name ending in ".png" in any case; the bitmap for every other name.
+// By the name's ending, in any case: ".png", ".svg", ".emf"; the bitmap for every other name.
 PictureFormat PictureFormatOf(std::string_view path);
 
-// Writes the canvas in the format its name asks for, all or nothing.
-bool savePicture(const Canvas& canvas, const std::string& path);
+// Writes the graph in the format its name asks for, all or nothing: the canvas as a bitmap or
+// PNG, its picture as SVG. The enhanced metafile is the Windows layer's: false here.
+bool savePicture(const Graph& graph, const std::string& path);
 
 }  // namespace corvane

@@ -78,6 +78,11 @@ class RecordingCurve final : public CurveFunction {
   CurveFunction& curve_;
 };
 
+class IgnoredPieces final : public PieceSink {
+ public:
+  void piece(const PlotPoint&, const PlotPoint&) override {}
+};
+
 int Clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
 
 bool IsPlotted(const Graph& graph, int curve) {
@@ -105,12 +110,6 @@ std::vector<int> PlottedCurves(const Graph& graph) {
 }
 
 std::vector<double> CurvePieceEnds(const Graph& graph, int curve) {
-  // The same subdivision on a canvas of the same size that has no pixels to draw into.
-  Canvas sized(graph.canvas().width(), graph.canvas().height(), nullptr);
-  NullGraphHost host;
-  Graph scratch(sized, host);
-  scratch.xMin = graph.xMin, scratch.xMax = graph.xMax, scratch.yMin = graph.yMin, scratch.yMax = graph.yMax;
-  scratch.tStart = graph.tStart, scratch.tStop = graph.tStop;
   const auto& texts = graph.equationTexts;
   ParametricCurve pair;
   PolarCurve polar;
@@ -119,8 +118,10 @@ std::vector<double> CurvePieceEnds(const Graph& graph, int curve) {
     function = &pair;
   if (graph.options.graphMode == GraphMode::Polar && polar.compile(texts[curve])) function = &polar;
   if (!function) return {};
+  // The same subdivision as the picture's; only the parameters it evaluates matter here.
   RecordingCurve recording(*function);
-  TraceCurve(scratch, recording, 0);
+  IgnoredPieces ignored;
+  TraceCurve(graph, recording, ignored);
   std::vector<double> ends = std::move(recording.ts);
   std::erase_if(ends, [](double t) { return std::isnan(t); });
   if (graph.tStart <= graph.tStop) std::sort(ends.begin(), ends.end());

@@ -1,6 +1,7 @@
 // corvane-plot: draws equations or a document exactly as the graph's canvas would hold them and
-// writes the picture as a bitmap file (a PNG file for a name ending in .png), for scripted
-// pictures and as the reference for screen tests; prints the key points of the curves on request.
+// writes the picture as a bitmap file (a PNG file for a name ending in .png, the vector picture
+// with the scale numbers and the legend for .svg), for scripted pictures and as the reference for
+// screen tests; prints the key points of the curves on request.
 #include <iostream>
 #include <optional>
 #include <string>
@@ -80,7 +81,7 @@ int Render(const corvane::PlotRequest& request) {
   const bool converged = !request.integral || PrintIntegral(graph, *request.integral);
   graph.Replot();
   if (request.points) PrintKeyPoints(graph);
-  if (!request.output.empty() && !corvane::savePicture(canvas, request.output)) {
+  if (!request.output.empty() && !corvane::savePicture(graph, request.output)) {
     std::cerr << "Error saving image\n";
     return kNotSaved;
   }

@@ -1,4 +1,4 @@
-// Both picture writers replace a file all or nothing, and a name picks the format.
+// The picture writers replace a file all or nothing, and a name picks the format.
 #include "graph/picture_file.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,10 @@
 
 #include "graph/bitmap_file.h"
 #include "graph/canvas.h"
+#include "graph/graph.h"
+#include "graph/graph_picture.h"
 #include "graph/png_file.h"
+#include "graph/svg_file.h"
 #include "file_bytes.h"
 #include "file_size_limit.h"
 
@@ -36,10 +39,23 @@ struct Writer {
   std::string signature;  // the first bytes of every file
 };
 
+// The SVG picture of a graph with two curves and the grid on a canvas of the given one's size.
+struct SvgGraph {
+  explicit SvgGraph(const Canvas& size) : canvas(size.width(), size.height()) {
+    graph.equationTexts = {"sin(x)*5", "x^2/4-5"};
+    graph.options.showGrid = true;
+  }
+  Canvas canvas;
+  NullGraphHost host;
+  Graph graph{canvas, host};
+};
+
 const Writer kWriters[] = {
     {"Bitmap", ".bmp", saveBitmap,
      [](const Canvas& c) { return 54 + std::size_t((3 * c.width() + 3) / 4 * 4) * c.height(); }, "BM"},
     {"Png", ".png", savePng, [](const Canvas& c) { return PngBytes(c).size(); }, "\x89PNG\r\n\x1a\n"},
+    {"Svg", ".svg", [](const Canvas& c, const std::string& path) { return saveSvg(SvgGraph(c).graph, path); },
+     [](const Canvas& c) { return SvgDocument(DescribeGraph(SvgGraph(c).graph)).size(); }, "<?xml"},
 };
 
 void PrintTo(const Writer& writer, std::ostream* out) { *out << writer.name; }
@@ -154,7 +170,7 @@ TEST_P(PictureFile, FailedWriteKeepsTheOldFileAndLeavesNoPartialOne) {
 INSTANTIATE_TEST_SUITE_P(Writers, PictureFile, testing::ValuesIn(kWriters),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PictureFormatOf, PngOnlyForNamesEndingInDotPngInAnyCase) {
+TEST(PictureFormatOf, ByTheEndingOfTheNameInAnyCase) {
   const struct {
     const char* name;
     PictureFormat format;
@@ -167,6 +183,10 @@ TEST(PictureFormatOf, PngOnlyForNamesEndingInDotPngInAnyCase) {
       {"graph.pn", PictureFormat::Bitmap},  {"png", PictureFormat::Bitmap},
       {"graphpng", PictureFormat::Bitmap},  {"", PictureFormat::Bitmap},
       {"dir.png\\graph", PictureFormat::Bitmap},
+      {"graph.svg", PictureFormat::Svg},   {"graph.SVG", PictureFormat::Svg},
+      {"graph.svgz", PictureFormat::Bitmap}, {"dir.svg/graph", PictureFormat::Bitmap},
+      {"graph.emf", PictureFormat::Metafile}, {"graph.Emf", PictureFormat::Metafile},
+      {"graph.emf.png", PictureFormat::Png}, {"graph.wmf", PictureFormat::Bitmap},
   };
   for (const auto& c : cases) EXPECT_EQ(PictureFormatOf(c.name), c.format) << c.name;
 }
@@ -175,12 +195,19 @@ TEST(SavePicture, WritesTheFormatTheNameAsksFor) {
   const fs::path folder = fs::temp_directory_path() / "corvane-save-picture";
   fs::remove_all(folder);
   fs::create_directories(folder);
-  const Canvas canvas = Noise(5, 4);
-  for (const char* name : {"a.PNG", "b.bmp", "c.txt"}) ASSERT_TRUE(savePicture(canvas, (folder / name).string())) << name;
-  EXPECT_EQ(ReadFile(folder / "a.PNG"), PngBytes(canvas));
+  SvgGraph svg(Canvas(40, 30));
+  Graph& graph = svg.graph;
+  graph.Replot();
+  for (const char* name : {"a.PNG", "b.bmp", "c.txt", "d.Svg"}) ASSERT_TRUE(savePicture(graph, (folder / name).string())) << name;
+  EXPECT_EQ(ReadFile(folder / "a.PNG"), PngBytes(graph.canvas()));
   const Bytes bitmap = ReadFile(folder / "b.bmp");
-  EXPECT_EQ(Bytes(bitmap.begin() + 14, bitmap.end()), PackedBitmap(canvas));
+  EXPECT_EQ(Bytes(bitmap.begin() + 14, bitmap.end()), PackedBitmap(graph.canvas()));
   EXPECT_EQ(ReadFile(folder / "c.txt"), bitmap);
+  const std::string svgText = SvgDocument(DescribeGraph(graph));
+  EXPECT_EQ(ReadFile(folder / "d.Svg"), Bytes(svgText.begin(), svgText.end()));
+  // The metafile is written by the Windows layer only.
+  EXPECT_FALSE(savePicture(graph, (folder / "e.emf").string()));
+  EXPECT_FALSE(fs::exists(folder / "e.emf"));
   fs::remove_all(folder);
 }
 
