@@ -7,6 +7,7 @@ endif()
 find_program(IDENTIFY identify REQUIRED)
 find_program(CONVERT convert REQUIRED)
 find_program(COMPARE compare REQUIRED)
+find_program(XMLLINT xmllint REQUIRED)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -201,6 +202,19 @@ foreach(entry ${same_curves})
   endif()
 endforeach()
 
+# --- The vector picture: SVG for a name ending in .svg in any case, the graph area as large as the
+# canvas at its top left, the scale bars and the legend around it.
+foreach(name s.svg s.SVG)
+  run_plot(svg --eq "sin(x)" --size 300x200 -o ${name})
+  file(READ "${WORK}/${name}" svg_start LIMIT 200)
+  execute_process(COMMAND "${XMLLINT}" --noout "${WORK}/${name}" RESULT_VARIABLE svg_parsed)
+  file(STRINGS "${WORK}/${name}" legend REGEX ">y1 = sin\\(x\\)</text>")
+  if(NOT svg_status EQUAL 0 OR NOT svg_start MATCHES "^<\\?xml" OR NOT svg_parsed EQUAL 0
+     OR NOT svg_start MATCHES "viewBox=\"0 0 3[0-9][0-9] 2[0-9][0-9]\"" OR legend STREQUAL "")
+    fail("${name}: status ${svg_status}, xmllint ${svg_parsed}, starts '${svg_start}', legend '${legend}'")
+  endif()
+endforeach()
+
 # --- Colours and modes. Empty texts are written out here: a function's arguments lose them.
 execute_process(COMMAND "${PLOT}" --axis 00FF00 --back 000080 --color 2=00FF00 --color 1=FFFF00
                         --eq "" --eq "3" -o colors.bmp
@@ -369,8 +383,8 @@ foreach(refusal IN LISTS refusals)
   endif()
 endforeach()
 
-# --- A picture that cannot be written, in either format.
-foreach(name s.bmp s.png)
+# --- A picture that cannot be written, in any format.
+foreach(name s.bmp s.png s.svg)
   run_plot(unsaved --eq x -o missing/folder/${name})
   if(NOT unsaved_status EQUAL 1 OR NOT unsaved_error MATCHES "Error saving image" OR EXISTS "${WORK}/missing")
     fail("unwritable ${name}: status ${unsaved_status}, message '${unsaved_error}'")

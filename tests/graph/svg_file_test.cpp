@@ -1,0 +1,210 @@
+// The SVG picture: well-formed XML by libxml2's parser, and rsvg-convert renders it to what the
+// canvas shows, within a few pixels, with the scale numbers and the legend around it.
+#include "graph/svg_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "graph/graph_picture.h"
+#include "picture_closeness.h"
+#include "recording_host.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+using closeness::Raster;
+
+// A folder of its own for each test, removed afterwards.
+class SvgFolder {
+ public:
+  SvgFolder() {
+    std::string name = std::string("corvane-svg-") + testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name)
+      if (c == '/') c = '-';
+    path_ = fs::temp_directory_path() / name;
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~SvgFolder() { fs::remove_all(path_); }
+  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  fs::path path_;
+};
+
+bool Run(const std::string& command) { return std::system((command + " 2>&1").c_str()) == 0; }
+
+bool WellFormed(const std::string& svgPath) { return Run("xmllint --noout '" + svgPath + "'"); }
+
+// The 8-bit binary portable pixmap that ImageMagick writes.
+std::optional<Raster> ReadPixmap(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string magic;
+  int width = 0, height = 0, maximum = 0;
+  if (!(in >> magic >> width >> height >> maximum) || magic != "P6" || maximum != 255) return std::nullopt;
+  in.get();
+  Raster raster{width, height, {}};
+  for (int i = 0; i < width * height; ++i) {
+    unsigned char rgb[3];
+    if (!in.read(reinterpret_cast<char*>(rgb), 3)) return std::nullopt;
+    raster.pixels.push_back(std::uint32_t(rgb[0]) << 16 | std::uint32_t(rgb[1]) << 8 | rgb[2]);
+  }
+  return raster;
+}
+
+// rsvg-convert's rendering, on white as a viewer shows it.
+std::optional<Raster> Render(const SvgFolder& folder, const std::string& svgPath) {
+  const std::string png = folder / "rendered.png", pixmap = folder / "rendered.ppm";
+  if (!Run("rsvg-convert --background-color=white -o '" + png + "' '" + svgPath + "'")) return std::nullopt;
+  if (!Run("convert '" + png + "' -alpha off -depth 8 'ppm:" + pixmap + "'")) return std::nullopt;
+  return ReadPixmap(pixmap);
+}
+
+Raster CanvasRaster(const Canvas& canvas) {
+  Raster raster{canvas.width(), canvas.height(), {}};
+  raster.pixels.assign(canvas.pixels(), canvas.pixels() + canvas.width() * canvas.height());
+  return raster;
+}
+
+bool Dark(std::uint32_t pixel) { return closeness::Distance2(pixel, 0) < closeness::Distance2(pixel, 0xFFFFFF); }
+
+// Some pixel around the text's anchor, on its side of the baseline, is dark: the text was drawn.
+bool TextShows(const Raster& picture, const PictureText& text) {
+  const int left = int(text.at.x) - (text.align == TextAlign::Center ? 8 : 0), right = int(text.at.x) + 8;
+  for (int y = int(text.at.y) - 9; y <= int(text.at.y); ++y)
+    for (int x = left; x <= right; ++x)
+      if (x >= 0 && y >= 0 && x < picture.width && y < picture.height && Dark(picture.at(x, y))) return true;
+  return false;
+}
+
+struct SvgCase {
+  const char* name;
+  GraphMode mode;
+  std::vector<std::string> equations;
+  double xMin, xMax, yMin, yMax;
+  double tStart = -10, tStop = 10;
+  int width = 400, height = 400;
+  bool grid = false;
+  bool dark = false;  // black background, white axes, colours of our own
+};
+
+class SvgRendering : public testing::TestWithParam<SvgCase> {};
+
+TEST_P(SvgRendering, ShowsTheCanvasWithTheScaleNumbersAndTheLegend) {
+  const SvgCase& c = GetParam();
+  test::GraphFixture f(c.width, c.height);
+  Graph& graph = f.graph;
+  graph.options.graphMode = c.mode;
+  graph.options.showGrid = c.grid;
+  if (c.dark) {
+    graph.options.backColor = MakePixel(0, 0, 0);
+    graph.options.axisColor = MakePixel(255, 255, 255);
+    graph.options.graphColors[0] = MakePixel(255, 200, 0);
+    graph.options.graphColors[1] = MakePixel(0, 160, 255);
+  }
+  ASSERT_TRUE(graph.SetRange(c.xMin, c.xMax, c.yMin, c.yMax, false));
+  graph.SetStep(c.tStart, c.tStop, false);
+  for (std::size_t slot = 0; slot < c.equations.size(); ++slot) graph.equationTexts[slot] = c.equations[slot];
+  graph.Replot();
+
+  const SvgFolder folder;
+  const std::string svg = folder / "graph.svg";
+  ASSERT_TRUE(saveSvg(graph, svg));
+  EXPECT_TRUE(WellFormed(svg));
+  const auto rendered = Render(folder, svg);
+  ASSERT_TRUE(rendered) << "rsvg-convert or ImageMagick failed";
+  const GraphPicture picture = DescribeGraph(graph);
+  ASSERT_EQ(rendered->width, picture.width);
+  ASSERT_EQ(rendered->height, picture.height);
+
+  std::vector<std::uint32_t> lineColors;
+  const int curves = c.mode == GraphMode::Parametric ? int(c.equations.size() + 1) / 2 : int(c.equations.size());
+  for (int curve = 0; curve < curves; ++curve) lineColors.push_back(graph.options.graphColors[curve]);
+  lineColors.push_back(graph.options.axisColor);
+  EXPECT_TRUE(closeness::ShowsTheSameLines(closeness::TopLeft(*rendered, c.width, c.height), CanvasRaster(f.canvas),
+                                           lineColors, graph.options.backColor, 2));
+
+  for (const PictureText& text : picture.texts) EXPECT_TRUE(TextShows(*rendered, text)) << text.text;
+  for (const PicturePath& mark : picture.marks) {
+    const PicturePoint& a = mark.points.front();
+    const PicturePoint& b = mark.points.back();
+    const PicturePoint middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    const std::uint32_t shown = rendered->at(int(middle.x), int(middle.y));
+    EXPECT_LT(closeness::Distance2(shown, mark.color), closeness::Distance2(shown, picture.paper))
+        << "mark at " << middle.x << ", " << middle.y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Svg, SvgRendering,
+    testing::Values(
+        SvgCase{"ThreeCurvesWithTheGrid", GraphMode::Rectangular, {"sin(x)*5", "x^2/4-5", "1/x"}, -10, 10, -10, 10,
+                -10, 10, 400, 400, true},
+        SvgCase{"ZoomedInOnAWideCanvas", GraphMode::Rectangular, {"x^3*10", "abs(x)-0.5"}, -0.3, 0.3, -1, 1, -10, 10,
+                640, 300},
+        SvgCase{"ParametricPairs", GraphMode::Parametric, {"cos(3*t)", "sin(2*t)", "t/5", "cos(t)"}, -1.5, 1.5, -1.5,
+                1.5, 0, 6.283185307179586},
+        SvgCase{"PolarSpiral", GraphMode::Polar, {"t/4", "2"}, -5, 5, -5, 5, 0, 20},
+        SvgCase{"DarkColours", GraphMode::Rectangular, {"tan(x)", "floor(x)"}, -5, 5, -5, 5, -10, 10, 300, 420, true,
+                true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Svg, IsSizedInCanvasPixelsAndNeedsNothingFromElsewhere) {
+  test::GraphFixture f(300, 200);
+  f.graph.equationTexts[0] = "sin(x)";
+  const std::string svg = SvgDocument(DescribeGraph(f.graph));
+  const GraphPicture picture = DescribeGraph(f.graph);
+  const std::string size = "width=\"" + std::to_string(picture.width) + "px\" height=\"" +
+                           std::to_string(picture.height) + "px\" viewBox=\"0 0 " + std::to_string(picture.width) +
+                           ' ' + std::to_string(picture.height) + '"';
+  EXPECT_NE(svg.find(size), std::string::npos) << svg.substr(0, 300);
+  for (const char* outside : {"href", "@import", "url(http", "<image", "<style", "<script"})
+    EXPECT_EQ(svg.find(outside), std::string::npos) << outside;
+  EXPECT_NE(svg.find(">y1 = sin(x)</text>"), std::string::npos);
+}
+
+TEST(Svg, MarkupInTextsIsEscapedAndStaysWellFormed) {
+  GraphPicture picture;
+  picture.width = picture.height = picture.graphWidth = picture.graphHeight = 50;
+  picture.textSize = 12;
+  picture.texts.push_back({"y1 = if(x<0 & x>-1, \"a\", 'b')\x01\xFF", {5, 20}, TextAlign::Left});
+  const SvgFolder folder;
+  const std::string path = folder / "markup.svg";
+  std::ofstream(path, std::ios::binary) << SvgDocument(picture);
+  EXPECT_TRUE(WellFormed(path));
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find(">y1 = if(x&lt;0 &amp; x&gt;-1, &quot;a&quot;, 'b')\xEF\xBF\xBD\xEF\xBF\xBD</text>"),
+            std::string::npos);
+}
+
+TEST(XmlText, KeepsValidUtf8AndReplacesWhatXmlCannotHold) {
+  const struct {
+    std::string text, expected;
+  } cases[] = {
+      {"plain 1.5", "plain 1.5"},
+      {"<&>\"", "&lt;&amp;&gt;&quot;"},
+      {"tab\tand new line\n", "tab\tand new line\n"},
+      {"\x01\x1F", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"\xCF\x80 \xE2\x88\x9A \xF0\x9F\x98\x80", "\xCF\x80 \xE2\x88\x9A \xF0\x9F\x98\x80"},  // pi, root, a face
+      {"\xE9t\xE9", "\xEF\xBF\xBDt\xEF\xBF\xBD"},        // Latin-1 bytes
+      {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},          // an overlong slash
+      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
+      {"\xE2\x88", "\xEF\xBF\xBD\xEF\xBF\xBD"},          // cut short
+      {std::string("a\0b", 3), "a\xEF\xBF\xBD" "b"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(XmlText(c.text), c.expected) << c.text;
+}
+
+}  // namespace
+}  // namespace corvane

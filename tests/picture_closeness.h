@@ -1,0 +1,91 @@
+#pragma once
+// Whether a rendering of a vector picture shows the canvas's lines within a few pixels: every pixel
+// of a line colour in the canvas has a pixel of nearly that colour close by in the rendering, and
+// every pixel the rendering paints clearly in one of those colours has that colour close by in the
+// canvas. Renderers smooth their edges, so a pixel counts as a colour when it lies nearer to it
+// than to the background.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace corvane::closeness {
+
+struct Raster {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, top row first
+
+  std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+inline int Distance2(std::uint32_t a, std::uint32_t b) {
+  int sum = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int d = int(a >> shift & 0xFF) - int(b >> shift & 0xFF);
+    sum += d * d;
+  }
+  return sum;
+}
+
+// The area of `picture` at the top left as large as `size`.
+inline Raster TopLeft(const Raster& picture, int width, int height) {
+  Raster part{width, height, {}};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) part.pixels.push_back(picture.at(x, y));
+  return part;
+}
+
+namespace detail {
+
+template <class Found>
+bool Near(const Raster& raster, int x, int y, int radius, Found found) {
+  for (int dy = -radius; dy <= radius; ++dy)
+    for (int dx = -radius; dx <= radius; ++dx) {
+      const int nx = x + dx, ny = y + dy;
+      if (nx >= 0 && ny >= 0 && nx < raster.width && ny < raster.height && found(raster.at(nx, ny))) return true;
+    }
+  return false;
+}
+
+inline std::string Where(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+
+}  // namespace detail
+
+// colors: the line colours to compare (curves, axes), none of them the background.
+inline testing::AssertionResult ShowsTheSameLines(const Raster& rendering, const Raster& canvas,
+                                                  const std::vector<std::uint32_t>& colors,
+                                                  std::uint32_t background, int radius) {
+  if (rendering.width != canvas.width || rendering.height != canvas.height)
+    return testing::AssertionFailure() << "the rendering is " << rendering.width << "x" << rendering.height
+                                       << ", the canvas " << canvas.width << "x" << canvas.height;
+  int missing = 0, extra = 0;
+  std::string firstMissing, firstExtra;
+  for (int y = 0; y < canvas.height; ++y)
+    for (int x = 0; x < canvas.width; ++x) {
+      const std::uint32_t drawn = canvas.at(x, y);
+      for (std::uint32_t color : colors) {
+        if (drawn != color) continue;
+        const bool shown = detail::Near(rendering, x, y, radius, [&](std::uint32_t p) {
+          return Distance2(p, color) < Distance2(p, background);
+        });
+        if (!shown && missing++ == 0) firstMissing = detail::Where(x, y);
+      }
+      // The colour nearest to the rendered pixel, when it is clearly that colour.
+      const std::uint32_t rendered = rendering.at(x, y);
+      std::uint32_t nearest = background;
+      for (std::uint32_t color : colors)
+        if (Distance2(rendered, color) < Distance2(rendered, nearest)) nearest = color;
+      if (nearest == background || 4 * Distance2(rendered, nearest) > Distance2(nearest, background)) continue;
+      const bool drawnNear = detail::Near(canvas, x, y, radius, [&](std::uint32_t p) { return p == nearest; });
+      if (!drawnNear && extra++ == 0) firstExtra = detail::Where(x, y);
+    }
+  if (missing == 0 && extra == 0) return testing::AssertionSuccess();
+  auto failure = testing::AssertionFailure();
+  if (missing) failure << missing << " line pixels of the canvas not rendered within " << radius << ", first at " << firstMissing << "; ";
+  if (extra) failure << extra << " rendered line pixels not in the canvas within " << radius << ", first at " << firstExtra;
+  return failure;
+}
+
+}  // namespace corvane::closeness
