@@ -22,12 +22,15 @@ std::size_t FindExtension(std::string_view name) {
 }
 
 ExportFilter ExportFilterOfIndex(unsigned long filterIndex) {
-  return filterIndex == static_cast<unsigned long>(ExportFilter::Png) ? ExportFilter::Png
-                                                                      : ExportFilter::Bitmap;
+  if (filterIndex < static_cast<unsigned long>(ExportFilter::Bitmap) ||
+      filterIndex > static_cast<unsigned long>(ExportFilter::Metafile))
+    return ExportFilter::Bitmap;
+  return static_cast<ExportFilter>(filterIndex);
 }
 
 std::string WithFilterExtension(std::string name, std::size_t capacity, ExportFilter filter) {
-  const std::string_view extension = filter == ExportFilter::Png ? ".png" : ".BMP";
+  constexpr std::string_view kExtensions[] = {".BMP", ".png", ".svg", ".emf"};
+  const std::string_view extension = kExtensions[static_cast<int>(filter) - 1];
   if (FindExtension(name) == name.size() && name.size() + extension.size() + 1 < capacity)
     name += extension;
   return name;

@@ -60,15 +60,6 @@ const Writer kWriters[] = {
 
 void PrintTo(const Writer& writer, std::ostream* out) { *out << writer.name; }
 
-// A canvas of noise: no writer can squeeze it much.
-Canvas Noise(int width, int height) {
-  Canvas canvas(width, height);
-  std::mt19937 random(11);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) canvas.plot(x, y, random() & 0xFFFFFF);
-  return canvas;
-}
-
 // A folder of its own for each test, removed afterwards.
 class PictureFile : public testing::TestWithParam<Writer> {
  protected:
@@ -155,6 +146,15 @@ TEST_P(PictureFile, LeftoverTemporaryNamesAreNotReused) {
 }
 
 #ifndef _WIN32
+// A canvas of noise: no writer can squeeze it much.
+Canvas Noise(int width, int height) {
+  Canvas canvas(width, height);
+  std::mt19937 random(11);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) canvas.plot(x, y, random() & 0xFFFFFF);
+  return canvas;
+}
+
 // A file size limit makes the writes fail part way, as a full disk would.
 TEST_P(PictureFile, FailedWriteKeepsTheOldFileAndLeavesNoPartialOne) {
   WriteFile(file("keep"), "old picture");

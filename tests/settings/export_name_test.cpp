@@ -35,8 +35,8 @@ TEST(FindExtension, FindsTheLastDotOfTheLastPathComponent) {
 }
 
 struct NameCase {
-  const char* typed;
-  const char* saved;
+  std::string typed;
+  std::string saved;
 };
 
 TEST(WithFilterExtension, AppendsOnlyToNamesWithoutExtension) {
@@ -54,37 +54,46 @@ TEST(WithFilterExtension, AppendsOnlyToNamesWithoutExtension) {
     EXPECT_EQ(WithFilterExtension(c.typed, 265, ExportFilter::Bitmap), c.saved) << c.typed;
 }
 
-// The PNG filter adds its own extension by the same rules; a name that has one keeps it.
-TEST(WithFilterExtension, PngFilterAppendsPngOnlyToNamesWithoutExtension) {
-  const NameCase cases[] = {
-      {"graph", "graph.png"},
-      {"graph.png", "graph.png"},
-      {"graph.PNG", "graph.PNG"},
-      {"graph.bmp", "graph.bmp"},
-      {"graph.txt", "graph.txt"},
-      {"graph.", "graph."},
-      {"C:\\data.old\\graph", "C:\\data.old\\graph.png"},
-      {"/data.old/graph", "/data.old/graph.png"},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(WithFilterExtension(c.typed, 265, ExportFilter::Png), c.saved) << c.typed;
+// The other filters add their own extensions by the same rules; a name that has one keeps it.
+TEST(WithFilterExtension, EachFilterAppendsItsExtensionOnlyToNamesWithoutExtension) {
+  for (const auto& [filter, extension] : {std::pair{ExportFilter::Png, ".png"}, std::pair{ExportFilter::Svg, ".svg"},
+                                          std::pair{ExportFilter::Metafile, ".emf"}}) {
+    const NameCase cases[] = {
+        {"graph", std::string("graph") + extension},
+        {"graph.png", "graph.png"},
+        {"graph.PNG", "graph.PNG"},
+        {"graph.SVG", "graph.SVG"},
+        {"graph.emf", "graph.emf"},
+        {"graph.bmp", "graph.bmp"},
+        {"graph.txt", "graph.txt"},
+        {"graph.", "graph."},
+        {"C:\\data.old\\graph", std::string("C:\\data.old\\graph") + extension},
+        {"/data.old/graph", std::string("/data.old/graph") + extension},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WithFilterExtension(c.typed, 265, filter), c.saved) << c.typed;
+  }
 }
 
-TEST(ExportFilterOfIndex, OnlyTheSecondFilterIsPng) {
+TEST(ExportFilterOfIndex, CountsTheListFromOne) {
   EXPECT_EQ(ExportFilterOfIndex(1), ExportFilter::Bitmap);
   EXPECT_EQ(ExportFilterOfIndex(2), ExportFilter::Png);
-  for (unsigned long other : {0ul, 3ul, 0xFFFFFFFFul}) EXPECT_EQ(ExportFilterOfIndex(other), ExportFilter::Bitmap) << other;
+  EXPECT_EQ(ExportFilterOfIndex(3), ExportFilter::Svg);
+  EXPECT_EQ(ExportFilterOfIndex(4), ExportFilter::Metafile);
+  for (unsigned long other : {0ul, 5ul, 0xFFFFFFFFul}) EXPECT_EQ(ExportFilterOfIndex(other), ExportFilter::Bitmap) << other;
 }
 
-TEST(ExportFilterList, NamesBothFiltersInTheOrderOfTheirIndex) {
+TEST(ExportFilterList, NamesTheFiltersInTheOrderOfTheirIndex) {
   const std::string list(kExportFilterList, sizeof kExportFilterList);
-  EXPECT_EQ(list, std::string("Bitmap (*.bmp)\0*.bmp\0PNG image (*.png)\0*.png\0\0", 46));
+  const char expected[] =
+      "Bitmap (*.bmp)\0*.bmp\0PNG image (*.png)\0*.png\0SVG image (*.svg)\0*.svg\0Enhanced metafile (*.emf)\0*.emf\0";
+  EXPECT_EQ(list, std::string(expected, sizeof expected));
 }
 
 TEST(WithFilterExtension, AppendsOnlyWhenTheLongerNameLeavesACharacterSpare) {
   constexpr std::size_t kCapacity = 265;
   for (const auto& [filter, extension] :
-       {std::pair{ExportFilter::Bitmap, ".BMP"}, std::pair{ExportFilter::Png, ".png"}}) {
+       {std::pair{ExportFilter::Bitmap, ".BMP"}, std::pair{ExportFilter::Png, ".png"},
+        std::pair{ExportFilter::Svg, ".svg"}, std::pair{ExportFilter::Metafile, ".emf"}}) {
     const std::string longest(259, 'n');  // 259 + four characters + terminator = 264 of 265
     EXPECT_EQ(WithFilterExtension(longest, kCapacity, filter), longest + extension);
 

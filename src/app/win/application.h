@@ -116,9 +116,11 @@ class Application final : public ProductInfo, public GraphHost, public DocumentH
   // The view may change under a pointer that stays put (keys, menus): its coordinates follow.
   void RefreshPointerCoordinates();
 
-  // Saves the canvas as a BMP or PNG file named in the save dialog; a failed write is reported.
+  // Saves the canvas as a BMP or PNG file, or the vector picture as SVG or EMF, named in the save
+  // dialog; a failed write is reported.
   void Export();
-  // Puts the canvas on the clipboard as a device-independent bitmap and as PNG bytes.
+  // Puts the canvas on the clipboard as a device-independent bitmap and as PNG bytes, and the
+  // vector picture as an enhanced metafile.
   void CopyGraph();
   // Shows the Immediate window when it is hidden, hides it when it is visible.
   void ToggleImmediate();

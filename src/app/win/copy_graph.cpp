@@ -1,9 +1,12 @@
-// Copy Graph: the canvas on the clipboard, as pictures other programs paste.
+// Copy Graph: the canvas on the clipboard, as pictures other programs paste, and the graph's vector
+// picture with its scale numbers and legend as an enhanced metafile.
 #include <cstring>
 #include <vector>
 
 #include "app/win/application.h"
+#include "app/win/picture_gdi.h"
 #include "graph/bitmap_file.h"
+#include "graph/graph_picture.h"
 #include "graph/png_file.h"
 
 namespace corvane {
@@ -24,8 +27,8 @@ void PutOnClipboard(UINT format, const std::vector<unsigned char>& bytes) {
 
 }  // namespace
 
-// The canvas as last drawn, like the export: no scale bars. A clipboard that another program
-// holds open is left as it is.
+// The canvas as last drawn, like the export: no scale bars; the metafile has them. A clipboard that
+// another program holds open is left as it is.
 void Application::CopyGraph() {
   trace("CopyGraph");
   const Canvas& picture = canvas.surface();
@@ -33,6 +36,9 @@ void Application::CopyGraph() {
   if (EmptyClipboard()) {
     PutOnClipboard(CF_DIB, PackedBitmap(picture));
     PutOnClipboard(RegisterClipboardFormatA("PNG"), PngBytes(picture));
+    // The clipboard owns the metafile once it has taken it.
+    MetafileHandle metafile = GraphMetafile(DescribeGraph(graphState));
+    if (metafile && SetClipboardData(CF_ENHMETAFILE, metafile.get())) metafile.release();
   }
   CloseClipboard();
 }

@@ -1,5 +1,5 @@
 // The Export command: the save dialog, placed over the main window, then the canvas as a bitmap or
-// a PNG picture.
+// a PNG picture, or the graph's vector picture as SVG or an enhanced metafile.
 #include <windows.h>
 #include <commdlg.h>
 
@@ -9,6 +9,8 @@
 #include <string>
 
 #include "app/win/application.h"
+#include "app/win/picture_gdi.h"
+#include "graph/graph_picture.h"
 #include "graph/picture_file.h"
 #include "settings/export_name.h"
 #include "settings/save_dialog_position.h"
@@ -72,7 +74,10 @@ void Application::Export() {
   trace("Export");
   const std::optional<std::string> path = ChooseExportFile(frame, GetInstanceHandle(), exportFilter);
   if (!path) return;
-  if (!savePicture(canvas.surface(), *path))
+  const bool saved = PictureFormatOf(*path) == PictureFormat::Metafile
+                         ? SaveGraphMetafile(DescribeGraph(graphState), *path)
+                         : savePicture(graphState, *path);
+  if (!saved)
     MessageBoxA(frame, "Error saving image", "Error", MB_OK | MB_ICONERROR);
 }
 
