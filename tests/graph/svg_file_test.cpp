@@ -23,6 +23,40 @@ namespace {
 namespace fs = std::filesystem;
 using closeness::Raster;
 
+TEST(Svg, IsSizedInCanvasPixelsAndNeedsNothingFromElsewhere) {
+  test::GraphFixture f(300, 200);
+  f.graph.equationTexts[0] = "sin(x)";
+  const std::string svg = SvgDocument(DescribeGraph(f.graph));
+  const GraphPicture picture = DescribeGraph(f.graph);
+  const std::string size = "width=\"" + std::to_string(picture.width) + "px\" height=\"" +
+                           std::to_string(picture.height) + "px\" viewBox=\"0 0 " + std::to_string(picture.width) +
+                           ' ' + std::to_string(picture.height) + '"';
+  EXPECT_NE(svg.find(size), std::string::npos) << svg.substr(0, 300);
+  for (const char* outside : {"href", "@import", "url(http", "<image", "<style", "<script"})
+    EXPECT_EQ(svg.find(outside), std::string::npos) << outside;
+  EXPECT_NE(svg.find(">y1 = sin(x)</text>"), std::string::npos);
+}
+
+TEST(XmlText, KeepsValidUtf8AndReplacesWhatXmlCannotHold) {
+  const struct {
+    std::string text, expected;
+  } cases[] = {
+      {"plain 1.5", "plain 1.5"},
+      {"<&>\"", "&lt;&amp;&gt;&quot;"},
+      {"tab\tand new line\n", "tab\tand new line\n"},
+      {"\x01\x1F", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"\xCF\x80 \xE2\x88\x9A \xF0\x9F\x98\x80", "\xCF\x80 \xE2\x88\x9A \xF0\x9F\x98\x80"},  // pi, root, a face
+      {"\xE9t\xE9", "\xEF\xBF\xBDt\xEF\xBF\xBD"},        // Latin-1 bytes
+      {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},          // an overlong slash
+      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
+      {"\xE2\x88", "\xEF\xBF\xBD\xEF\xBF\xBD"},          // cut short
+      {std::string("a\0b", 3), "a\xEF\xBF\xBD" "b"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(XmlText(c.text), c.expected) << c.text;
+}
+
+#ifndef _WIN32
+// The Linux build has the parser and the renderer to hand.
 // A folder of its own for each test, removed afterwards.
 class SvgFolder {
  public:
@@ -158,20 +192,6 @@ INSTANTIATE_TEST_SUITE_P(
                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Svg, IsSizedInCanvasPixelsAndNeedsNothingFromElsewhere) {
-  test::GraphFixture f(300, 200);
-  f.graph.equationTexts[0] = "sin(x)";
-  const std::string svg = SvgDocument(DescribeGraph(f.graph));
-  const GraphPicture picture = DescribeGraph(f.graph);
-  const std::string size = "width=\"" + std::to_string(picture.width) + "px\" height=\"" +
-                           std::to_string(picture.height) + "px\" viewBox=\"0 0 " + std::to_string(picture.width) +
-                           ' ' + std::to_string(picture.height) + '"';
-  EXPECT_NE(svg.find(size), std::string::npos) << svg.substr(0, 300);
-  for (const char* outside : {"href", "@import", "url(http", "<image", "<style", "<script"})
-    EXPECT_EQ(svg.find(outside), std::string::npos) << outside;
-  EXPECT_NE(svg.find(">y1 = sin(x)</text>"), std::string::npos);
-}
-
 TEST(Svg, MarkupInTextsIsEscapedAndStaysWellFormed) {
   GraphPicture picture;
   picture.width = picture.height = picture.graphWidth = picture.graphHeight = 50;
@@ -187,24 +207,7 @@ TEST(Svg, MarkupInTextsIsEscapedAndStaysWellFormed) {
   EXPECT_NE(text.str().find(">y1 = if(x&lt;0 &amp; x&gt;-1, &quot;a&quot;, 'b')\xEF\xBF\xBD\xEF\xBF\xBD</text>"),
             std::string::npos);
 }
-
-TEST(XmlText, KeepsValidUtf8AndReplacesWhatXmlCannotHold) {
-  const struct {
-    std::string text, expected;
-  } cases[] = {
-      {"plain 1.5", "plain 1.5"},
-      {"<&>\"", "&lt;&amp;&gt;&quot;"},
-      {"tab\tand new line\n", "tab\tand new line\n"},
-      {"\x01\x1F", "\xEF\xBF\xBD\xEF\xBF\xBD"},
-      {"\xCF\x80 \xE2\x88\x9A \xF0\x9F\x98\x80", "\xCF\x80 \xE2\x88\x9A \xF0\x9F\x98\x80"},  // pi, root, a face
-      {"\xE9t\xE9", "\xEF\xBF\xBDt\xEF\xBF\xBD"},        // Latin-1 bytes
-      {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},          // an overlong slash
-      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
-      {"\xE2\x88", "\xEF\xBF\xBD\xEF\xBF\xBD"},          // cut short
-      {std::string("a\0b", 3), "a\xEF\xBF\xBD" "b"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(XmlText(c.text), c.expected) << c.text;
-}
+#endif
 
 }  // namespace
 }  // namespace corvane

@@ -1,13 +1,16 @@
-// Copy Graph puts the canvas on the clipboard; Ctrl+C in a field still copies the field's text.
+// Copy Graph puts the canvas on the clipboard, and the vector picture as an enhanced metafile;
+// Ctrl+C in a field still copies the field's text.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "e2e/bitmap_reading.h"
+#include "graph/graph_picture.h"
 #include "harness/clipboard.h"
 #include "harness/core_view.h"
 #include "harness/ids.h"
+#include "harness/metafile_playback.h"
 #include "harness/shared_run.h"
 #include "harness/steps.h"
 #include "harness/wait.h"
@@ -26,16 +29,18 @@ class CopyGraph : public SharedRun {
     ASSERT_TRUE(ClearClipboard());
   }
 
-  static Image Canvas() {
+  static CoreView Core() {
     CoreView core(app().graphSize());
     for (std::size_t slot = 0; slot < kCurves.size(); ++slot) core.graph().equationTexts[slot] = kCurves[slot];
-    return core.render();
+    return core;
   }
 
-  // Both pictures on the clipboard are the canvas, pixel for pixel.
+  // Both pixel pictures on the clipboard are the canvas, pixel for pixel; the metafile is the
+  // picture with its scale numbers and legend.
   static void ExpectTheCanvasOnTheClipboard() {
     ASSERT_TRUE(WaitUntil([] { return ClipboardHas(CF_DIB); })) << "no CF_DIB on the clipboard";
-    const Image expected = Canvas();
+    CoreView core = Core();
+    const Image expected = core.render();
     const auto dib = ClipboardBytes(CF_DIB);
     ASSERT_TRUE(dib);
     EXPECT_TRUE(SameImage(PixelsOfPacked24BitBitmap(*dib), expected)) << "CF_DIB";
@@ -52,10 +57,17 @@ class CopyGraph : public SharedRun {
     const auto picture = png_reading::ReadPicture(bytes, problem);
     ASSERT_TRUE(picture) << problem;
     EXPECT_TRUE(SameImage(Image{picture->width, picture->height, picture->pixels}, expected)) << "PNG";
+
+    const auto metafile = ClipboardMetafileBytes();
+    ASSERT_TRUE(metafile) << "no CF_ENHMETAFILE on the clipboard";
+    const GraphPicture vector = DescribeGraph(core.graph());
+    const auto played = PlayMetafileBytes(*metafile, vector.width, vector.height);
+    ASSERT_TRUE(played) << "the clipboard's metafile does not play back";
+    EXPECT_TRUE(ShowsThePicture(*played, expected, vector));
   }
 };
 
-TEST_F(CopyGraph, MenuPutsTheCanvasOnTheClipboardAsBitmapAndPng) {
+TEST_F(CopyGraph, MenuPutsTheCanvasOnTheClipboardAsBitmapPngAndMetafile) {
   const auto lines = app().traceOf([] { app().menu(menu::kCopyGraph); });
   EXPECT_EQ(Count(lines, "CopyGraph"), 1) << testing::PrintToString(lines);
   ExpectTheCanvasOnTheClipboard();
@@ -75,6 +87,7 @@ TEST_F(CopyGraph, CtrlCInAnEquationFieldCopiesItsText) {
   EXPECT_TRUE(WaitUntil([] { return ClipboardHas(CF_TEXT); })) << "no text on the clipboard";
   EXPECT_EQ(ClipboardText(), kCurves[1]);
   EXPECT_FALSE(ClipboardHas(CF_DIB)) << "Ctrl+C copied the graph";
+  EXPECT_FALSE(ClipboardHas(CF_ENHMETAFILE)) << "Ctrl+C copied the graph";
   EXPECT_EQ(Count(lines, "CopyGraph"), 0);
 }
 

@@ -1,4 +1,4 @@
-// The Export command through the real save dialog: the name the file gets with each of the two
+// The Export command through the real save dialog: the name the file gets with each of the four
 // file types, what it holds, and what is left on disk when the write fails.
 #include <windows.h>
 #include <string.h>
@@ -20,8 +20,12 @@
 #include "e2e/owned_dialog.h"
 #include "e2e/scratch_folder.h"
 #include "e2e/stored_preferences.h"
+#include "graph/graph_picture.h"
+#include "graph/svg_file.h"
 #include "harness/case_name.h"
+#include "harness/core_view.h"
 #include "harness/ids.h"
+#include "harness/metafile_playback.h"
 #include "harness/shared_run.h"
 #include "harness/steps.h"
 #include "harness/wait.h"
@@ -37,15 +41,25 @@ constexpr int kFileNameEdit = 1152;  // the save dialog's file name field (edt1)
 constexpr int kFileTypeList = 1136;  // its list of file types (cmb1)
 
 // The file types in the order the save dialog lists them.
-enum class FileType { Bitmap, Png };
+enum class FileType { Bitmap, Png, Svg, Metafile };
 
-void PrintTo(FileType type, std::ostream* out) { *out << (type == FileType::Png ? "PNG" : "bitmap"); }
+const char* TypeName(FileType type) {
+  constexpr const char* kNames[] = {"Bitmap", "Png", "Svg", "Metafile"};
+  return kNames[static_cast<int>(type)];
+}
+
+void PrintTo(FileType type, std::ostream* out) { *out << TypeName(type); }
+
+bool EndsWith(const std::string& path, const char* ending) {
+  const std::size_t length = strlen(ending);
+  return path.size() >= length && _stricmp(path.c_str() + path.size() - length, ending) == 0;
+}
 
 // Chooses the type in the dialog's list as a user does: the list's selection changes and the
 // dialog hears that the choice is made.
 bool ChooseFileType(HWND dialog, FileType type) {
   HWND list = GetDlgItem(dialog, kFileTypeList);
-  const int index = type == FileType::Png ? 1 : 0;
+  const int index = static_cast<int>(type);
   if (!list || SendMessageA(list, CB_SETCURSEL, index, 0) != index) return false;
   SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(kFileTypeList, CBN_SELENDOK), reinterpret_cast<LPARAM>(list));
   return true;
@@ -101,13 +115,33 @@ class Export : public SharedRun {
     return ExportWithType(app(), name, type);
   }
 
-  // The file is a picture in the format its name asks for (PNG for .png in any case, else a
-  // bitmap) of exactly what the graph control shows once repainted.
+  // The graph as the program holds it, drawn by the core.
+  static CoreView Core() {
+    CoreView core(app().graphSize());
+    for (std::size_t slot = 0; slot < kCurves.size(); ++slot) core.graph().equationTexts[slot] = kCurves[slot];
+    core.render();
+    return core;
+  }
+
+  // The file is a picture in the format its name asks for (PNG for .png in any case, SVG for .svg,
+  // an enhanced metafile for .emf, else a bitmap): of exactly what the graph control shows once
+  // repainted, or the vector picture of that graph with its scale numbers and legend.
   static testing::AssertionResult HoldsTheGraph(const std::string& path) {
     const auto bytes = ReadFileBytes(path);
     if (!bytes) return testing::AssertionFailure() << "cannot read " << path;
-    const bool png = path.size() >= 4 && _stricmp(path.c_str() + path.size() - 4, ".png") == 0;
-    if (!png) return app().graphShows(PixelsOf24BitBitmap(*bytes));
+    if (EndsWith(path, ".svg")) {
+      CoreView core = Core();
+      if (*bytes == SvgDocument(DescribeGraph(core.graph()))) return testing::AssertionSuccess();
+      return testing::AssertionFailure() << path << " is not the graph's SVG picture: " << bytes->substr(0, 200);
+    }
+    if (EndsWith(path, ".emf")) {
+      CoreView core = Core();
+      const GraphPicture picture = DescribeGraph(core.graph());
+      const auto played = PlayMetafileBytes(*bytes, picture.width, picture.height);
+      if (!played) return testing::AssertionFailure() << path << " is not an enhanced metafile";
+      return ShowsThePicture(*played, core.render(), picture);
+    }
+    if (!EndsWith(path, ".png")) return app().graphShows(PixelsOf24BitBitmap(*bytes));
     // ImageMagick reads the same writer's PNG files in the corvane-plot test; here, a second start
     // of it under Wine leaves the program's trace unread, so the tests' own reader decodes it.
     std::string problem;
@@ -167,7 +201,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The name decides the format, whichever type is chosen.
         ExportName{"BitmapTypeWithPngNameIsPng", "graph.png", "", {"graph.png"}},
         ExportName{"PngDotInFolderDoesNotCount", "data.old\\graph", "data.old",
-                   {"data.old\\", "data.old\\graph.png"}, FileType::Png}),
+                   {"data.old\\", "data.old\\graph.png"}, FileType::Png},
+        ExportName{"SvgWithoutExtensionGetsSvg", "graph", "", {"graph.svg"}, FileType::Svg},
+        ExportName{"SvgUpperCaseStays", "graph.SVG", "", {"graph.SVG"}, FileType::Svg},
+        ExportName{"MetafileWithoutExtensionGetsEmf", "graph", "", {"graph.emf"}, FileType::Metafile},
+        ExportName{"BitmapTypeWithEmfNameIsAMetafile", "graph.EMF", "", {"graph.EMF"}}),
     ByName());
 
 TEST_F(Export, FileIsTheCanvasAsA24BitBitmap) {
@@ -212,29 +250,30 @@ TEST_F(Export, FileIsTheCanvasAsA24BitBitmap) {
   EXPECT_TRUE(SameImage(reading.image, fromFile));
 }
 
-TEST_F(Export, SaveDialogOffersBitmapThenPng) {
+TEST_F(Export, SaveDialogOffersBitmapPngSvgAndMetafile) {
   HWND dialog = OpenSaveDialog([] { app().menu(menu::kExport); });
   ASSERT_TRUE(dialog) << "no save dialog";
   HWND list = GetDlgItem(dialog, kFileTypeList);
   ASSERT_TRUE(list);
   const std::vector<std::string> types = ComboBoxItems(list);
-  EXPECT_EQ(types, (std::vector<std::string>{"Bitmap (*.bmp)", "PNG image (*.png)"}));
+  EXPECT_EQ(types, (std::vector<std::string>{"Bitmap (*.bmp)", "PNG image (*.png)", "SVG image (*.svg)",
+                                             "Enhanced metafile (*.emf)"}));
   PressButton(dialog, IDCANCEL);
   ASSERT_TRUE(WaitUntilClosed(dialog));
 
   // Each save leaves its type chosen for the next one; a cancelled dialog changes nothing.
-  for (const FileType type : {FileType::Png, FileType::Bitmap, FileType::Png}) {
+  for (const FileType type : {FileType::Png, FileType::Metafile, FileType::Bitmap, FileType::Svg}) {
     ASSERT_TRUE(ExportAs(folder_ / "typed", type));
     HWND next = OpenSaveDialog([] { app().menu(menu::kExport); });
     ASSERT_TRUE(next);
-    EXPECT_EQ(ChosenFileType(next), type == FileType::Png ? 1 : 0) << testing::PrintToString(type);
-    ASSERT_TRUE(ChooseFileType(next, type == FileType::Png ? FileType::Bitmap : FileType::Png));
+    EXPECT_EQ(ChosenFileType(next), static_cast<int>(type)) << testing::PrintToString(type);
+    ASSERT_TRUE(ChooseFileType(next, type == FileType::Bitmap ? FileType::Png : FileType::Bitmap));
     PressButton(next, IDCANCEL);
     ASSERT_TRUE(WaitUntilClosed(next));
   }
 }
 
-// The type chosen last is kept between runs, as "Export_Filter" (1 for the bitmap, 2 for PNG).
+// The type chosen last is kept between runs, as "Export_Filter" (1 bitmap, 2 PNG, 3 SVG, 4 EMF).
 TEST(ExportKept, TheSaveDialogStartsWithTheTypeChosenInTheRunBefore) {
   const ScratchFolder folder;
   ASSERT_TRUE(folder.created());
@@ -265,8 +304,9 @@ TEST_P(ExportType, NameInMissingFolderShowsErrorAndLeavesNoFile) {
   EXPECT_EQ(folder_.entries(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Export, ExportType, testing::Values(FileType::Bitmap, FileType::Png),
-                         [](const auto& info) { return info.param == FileType::Png ? "Png" : "Bitmap"; });
+INSTANTIATE_TEST_SUITE_P(Export, ExportType,
+                         testing::Values(FileType::Bitmap, FileType::Png, FileType::Svg, FileType::Metafile),
+                         [](const auto& info) { return std::string(TypeName(info.param)); });
 
 // Something that stops the program from replacing a file; lifted when it goes.
 class Obstacle {
@@ -290,7 +330,8 @@ class ExistingFile : public Export,
 
 TEST_P(ExistingFile, IsReplacedOnlyByACompleteNewOne) {
   const auto& [kind, type] = GetParam();
-  const std::string name = type == FileType::Png ? "graph.png" : "graph.BMP";
+  constexpr const char* kNames[] = {"graph.BMP", "graph.png", "graph.svg", "graph.emf"};
+  const std::string name = kNames[static_cast<int>(type)];
   const std::string path = folder_ / name;
   const std::string old = "an earlier file that is not a picture";
   ASSERT_TRUE(WriteFileBytes(path, old));
@@ -328,10 +369,10 @@ const ObstacleKind kObstacles[] = {
                      }}};
 
 INSTANTIATE_TEST_SUITE_P(
-    Export, ExistingFile, testing::Combine(testing::ValuesIn(kObstacles), testing::Values(FileType::Bitmap, FileType::Png)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == FileType::Png ? "Png" : "");
-    });
+    Export, ExistingFile,
+    testing::Combine(testing::ValuesIn(kObstacles),
+                     testing::Values(FileType::Bitmap, FileType::Png, FileType::Svg, FileType::Metafile)),
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + TypeName(std::get<1>(info.param)); });
 
 struct ExportRoute {
   const char* name;

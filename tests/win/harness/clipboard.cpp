@@ -36,6 +36,18 @@ std::optional<std::string> ClipboardBytes(UINT format) {
   return bytes;
 }
 
+std::optional<std::string> ClipboardMetafileBytes() {
+  if (!OpenTheClipboard()) return std::nullopt;
+  std::optional<std::string> bytes;
+  if (auto metafile = static_cast<HENHMETAFILE>(GetClipboardData(CF_ENHMETAFILE))) {
+    const UINT size = GetEnhMetaFileBits(metafile, 0, nullptr);
+    bytes.emplace(size, '\0');
+    if (size == 0 || GetEnhMetaFileBits(metafile, size, reinterpret_cast<BYTE*>(bytes->data())) != size) bytes.reset();
+  }
+  CloseClipboard();
+  return bytes;
+}
+
 std::optional<std::string> ClipboardText() {
   std::optional<std::string> bytes = ClipboardBytes(CF_TEXT);
   if (bytes) bytes->resize(std::strlen(bytes->c_str()));

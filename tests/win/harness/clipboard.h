@@ -12,6 +12,8 @@ bool ClearClipboard();
 bool ClipboardHas(UINT format);
 // The bytes held under format; none when the clipboard has nothing of it.
 std::optional<std::string> ClipboardBytes(UINT format);
+// The bytes of the CF_ENHMETAFILE metafile; none when there is none.
+std::optional<std::string> ClipboardMetafileBytes();
 // CF_TEXT without its terminator.
 std::optional<std::string> ClipboardText();
 
