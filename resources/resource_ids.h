@@ -55,6 +55,7 @@
 // Menu items
 #define IDM_EXPORT 40001
 #define IDM_COPY_GRAPH 40024  // also the command of its accelerator
+#define IDM_PRINT 40036  // also the command of its accelerator
 #define IDM_EXIT 40002
 #define IDM_OPTIONS 40003
 #define IDM_ZOOM_IN 40004

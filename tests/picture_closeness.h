@@ -5,10 +5,14 @@
 // canvas. Renderers smooth their edges, so a pixel counts as a colour when it lies nearer to it
 // than to the background.
 #include <cstdint>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "graph/graph_picture.h"
 
 namespace corvane::closeness {
 
@@ -19,6 +23,23 @@ struct Raster {
 
   std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
+
+// An 8-bit binary portable pixmap, as ImageMagick and poppler write them.
+inline std::optional<Raster> ReadPixmap(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string magic;
+  int width = 0, height = 0, maximum = 0;
+  if (!(in >> magic >> width >> height >> maximum) || magic != "P6" || maximum != 255) return std::nullopt;
+  in.get();
+  Raster raster{width, height, {}};
+  raster.pixels.reserve(std::size_t(width) * height);
+  for (int i = 0; i < width * height; ++i) {
+    unsigned char rgb[3];
+    if (!in.read(reinterpret_cast<char*>(rgb), 3)) return std::nullopt;
+    raster.pixels.push_back(std::uint32_t(rgb[0]) << 16 | std::uint32_t(rgb[1]) << 8 | rgb[2]);
+  }
+  return raster;
+}
 
 inline int Distance2(std::uint32_t a, std::uint32_t b) {
   int sum = 0;
@@ -86,6 +107,31 @@ inline testing::AssertionResult ShowsTheSameLines(const Raster& rendering, const
   if (missing) failure << missing << " line pixels of the canvas not rendered within " << radius << ", first at " << firstMissing << "; ";
   if (extra) failure << extra << " rendered line pixels not in the canvas within " << radius << ", first at " << firstExtra;
   return failure;
+}
+
+inline bool Dark(std::uint32_t pixel) { return Distance2(pixel, 0) < Distance2(pixel, 0xFFFFFF); }
+
+// Some pixel on the text's side of its baseline near its anchor is dark: the text was drawn.
+inline bool TextShows(const Raster& rendering, const PictureText& text) {
+  const int left = int(text.at.x) - (text.align == TextAlign::Center ? 8 : 0), right = int(text.at.x) + 8;
+  for (int y = int(text.at.y) - 9; y <= int(text.at.y); ++y)
+    for (int x = left; x <= right; ++x)
+      if (x >= 0 && y >= 0 && x < rendering.width && y < rendering.height && Dark(rendering.at(x, y))) return true;
+  return false;
+}
+
+// Every text of the picture shows beside its anchor, and every mark in its colour at its middle.
+inline testing::AssertionResult ShowsTextsAndMarks(const Raster& rendering, const GraphPicture& picture) {
+  for (const PictureText& text : picture.texts)
+    if (!TextShows(rendering, text)) return testing::AssertionFailure() << "no text \"" << text.text << "\" shown";
+  for (const PicturePath& mark : picture.marks) {
+    const PicturePoint &a = mark.points.front(), &b = mark.points.back();
+    const int x = int((a.x + b.x) / 2), y = int((a.y + b.y) / 2);
+    const std::uint32_t shown = rendering.at(x, y);
+    if (Distance2(shown, mark.color) >= Distance2(shown, picture.paper))
+      return testing::AssertionFailure() << "no mark at " << detail::Where(x, y);
+  }
+  return testing::AssertionSuccess();
 }
 
 }  // namespace corvane::closeness

@@ -79,45 +79,18 @@ bool Run(const std::string& command) { return std::system((command + " 2>&1").c_
 
 bool WellFormed(const std::string& svgPath) { return Run("xmllint --noout '" + svgPath + "'"); }
 
-// The 8-bit binary portable pixmap that ImageMagick writes.
-std::optional<Raster> ReadPixmap(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string magic;
-  int width = 0, height = 0, maximum = 0;
-  if (!(in >> magic >> width >> height >> maximum) || magic != "P6" || maximum != 255) return std::nullopt;
-  in.get();
-  Raster raster{width, height, {}};
-  for (int i = 0; i < width * height; ++i) {
-    unsigned char rgb[3];
-    if (!in.read(reinterpret_cast<char*>(rgb), 3)) return std::nullopt;
-    raster.pixels.push_back(std::uint32_t(rgb[0]) << 16 | std::uint32_t(rgb[1]) << 8 | rgb[2]);
-  }
-  return raster;
-}
-
 // rsvg-convert's rendering, on white as a viewer shows it.
 std::optional<Raster> Render(const SvgFolder& folder, const std::string& svgPath) {
   const std::string png = folder / "rendered.png", pixmap = folder / "rendered.ppm";
   if (!Run("rsvg-convert --background-color=white -o '" + png + "' '" + svgPath + "'")) return std::nullopt;
   if (!Run("convert '" + png + "' -alpha off -depth 8 'ppm:" + pixmap + "'")) return std::nullopt;
-  return ReadPixmap(pixmap);
+  return closeness::ReadPixmap(pixmap);
 }
 
 Raster CanvasRaster(const Canvas& canvas) {
   Raster raster{canvas.width(), canvas.height(), {}};
   raster.pixels.assign(canvas.pixels(), canvas.pixels() + canvas.width() * canvas.height());
   return raster;
-}
-
-bool Dark(std::uint32_t pixel) { return closeness::Distance2(pixel, 0) < closeness::Distance2(pixel, 0xFFFFFF); }
-
-// Some pixel around the text's anchor, on its side of the baseline, is dark: the text was drawn.
-bool TextShows(const Raster& picture, const PictureText& text) {
-  const int left = int(text.at.x) - (text.align == TextAlign::Center ? 8 : 0), right = int(text.at.x) + 8;
-  for (int y = int(text.at.y) - 9; y <= int(text.at.y); ++y)
-    for (int x = left; x <= right; ++x)
-      if (x >= 0 && y >= 0 && x < picture.width && y < picture.height && Dark(picture.at(x, y))) return true;
-  return false;
 }
 
 struct SvgCase {
@@ -167,15 +140,7 @@ TEST_P(SvgRendering, ShowsTheCanvasWithTheScaleNumbersAndTheLegend) {
   EXPECT_TRUE(closeness::ShowsTheSameLines(closeness::TopLeft(*rendered, c.width, c.height), CanvasRaster(f.canvas),
                                            lineColors, graph.options.backColor, 2));
 
-  for (const PictureText& text : picture.texts) EXPECT_TRUE(TextShows(*rendered, text)) << text.text;
-  for (const PicturePath& mark : picture.marks) {
-    const PicturePoint& a = mark.points.front();
-    const PicturePoint& b = mark.points.back();
-    const PicturePoint middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
-    const std::uint32_t shown = rendered->at(int(middle.x), int(middle.y));
-    EXPECT_LT(closeness::Distance2(shown, mark.color), closeness::Distance2(shown, picture.paper))
-        << "mark at " << middle.x << ", " << middle.y;
-  }
+  EXPECT_TRUE(closeness::ShowsTextsAndMarks(*rendered, picture));
 }
 
 INSTANTIATE_TEST_SUITE_P(

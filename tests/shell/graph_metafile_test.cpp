@@ -43,16 +43,6 @@ struct Graphed {
   Graph graph{canvas, host};
 };
 
-bool Dark(std::uint32_t pixel) { return closeness::Distance2(pixel, 0) < closeness::Distance2(pixel, 0xFFFFFF); }
-
-bool TextShows(const Raster& picture, const PictureText& text) {
-  const int left = int(text.at.x) - (text.align == TextAlign::Center ? 8 : 0), right = int(text.at.x) + 8;
-  for (int y = int(text.at.y) - 9; y <= int(text.at.y); ++y)
-    for (int x = left; x <= right; ++x)
-      if (x >= 0 && y >= 0 && x < picture.width && y < picture.height && Dark(picture.at(x, y))) return true;
-  return false;
-}
-
 struct MetafileCase {
   const char* name;
   GraphMode mode;
@@ -93,12 +83,7 @@ TEST_P(GraphMetafileCases, PlaysBackToTheCanvasWithTheScalesAndTheLegend) {
   for (int curve = 0; curve < curves; ++curve) lines.push_back(graph.options.graphColors[curve]);
   EXPECT_TRUE(closeness::ShowsTheSameLines(closeness::TopLeft(played, canvas.width, canvas.height), canvas, lines,
                                            graph.options.backColor, 2));
-  for (const PictureText& text : picture.texts) EXPECT_TRUE(TextShows(played, text)) << text.text;
-  for (const PicturePath& mark : picture.marks) {
-    const PicturePoint &a = mark.points.front(), &b = mark.points.back();
-    const std::uint32_t shown = played.at(int((a.x + b.x) / 2), int((a.y + b.y) / 2));
-    EXPECT_LT(closeness::Distance2(shown, mark.color), closeness::Distance2(shown, picture.paper));
-  }
+  EXPECT_TRUE(closeness::ShowsTextsAndMarks(played, picture));
 }
 
 INSTANTIATE_TEST_SUITE_P(

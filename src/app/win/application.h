@@ -13,6 +13,7 @@
 #include "app/win/key_points_window.h"
 #include "app/win/layout_rules.h"
 #include "app/win/panel_focus.h"
+#include "app/win/print_setup.h"
 #include "app/win/product_info.h"
 #include "console/win/immediate_window.h"
 #include "document/win/documents.h"
@@ -122,6 +123,9 @@ class Application final : public ProductInfo, public GraphHost, public DocumentH
   // Puts the canvas on the clipboard as a device-independent bitmap and as PNG bytes, and the
   // vector picture as an enhanced metafile.
   void CopyGraph();
+  // The print dialog, then one page: the title, the vector picture as wide as the page allows, its
+  // scale numbers and legend; a printer that fails is reported.
+  void Print();
   // Shows the Immediate window when it is hidden, hides it when it is visible.
   void ToggleImmediate();
   // The Help menu's modal boxes, owned by the frame.
@@ -181,6 +185,7 @@ class Application final : public ProductInfo, public GraphHost, public DocumentH
   KeyPointsWindow keyPoints;  // hidden until toggled
   Documents documents{*this};
   std::optional<std::string> commandLineFile;  // opened at the end of start-up
+  PrintSetup printSetup;      // the printer last chosen
   ClickWatch graphClick;  // a press and release at one pixel starts the trace
   ZoomBox zoomBox;        // drawn over the shown picture while a box is dragged
   std::optional<PanelMeasures> panelMeasures;  // measured by Start on the panel as created

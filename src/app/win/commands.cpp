@@ -39,6 +39,7 @@ constexpr CommandHandlerRow kCommands[] = {
     {IDM_RECENT_FILE_1 + 1, kNoId, [](Application& app) { app.OpenRecent(1); }},
     {IDM_RECENT_FILE_1 + 2, kNoId, [](Application& app) { app.OpenRecent(2); }},
     {IDM_RECENT_FILE_4, kNoId, [](Application& app) { app.OpenRecent(3); }},
+    {IDM_PRINT, kNoId, [](Application& app) { app.Print(); }},
     {IDM_EXIT, kNoId, [](Application& app) { app.Exit(); }},
     {IDM_OPTIONS, IDC_OPTIONS, [](Application& app) { app.Options(); }},
     {IDM_ZOOM_IN, IDC_ZOOM_IN, [](Application& app) { app.graphState.ZoomIn(); }},

@@ -35,6 +35,7 @@ inline constexpr int kZoomIn = 1015, kZoomOut = 1016, kPlot = 1031;
 namespace menu {
 inline constexpr int kExport = 40001, kOptions = 40003, kImmediate = 40007, kAbout = 40008, kHelp = 40009;
 inline constexpr int kCopyGraph = 40024;  // also its accelerator's command
+inline constexpr int kPrint = 40036;      // also its accelerator's command
 inline constexpr int kExit = 40002, kZoomIn = 40004, kZoomOut = 40005, kPlot = 40010;
 inline constexpr int kRectangular = 40017, kParametric = 40018, kPolar = 40019;
 inline constexpr int kResetView = 40020;  // also its accelerator's command

@@ -6,6 +6,8 @@
 
 #include "graph/bitmap_file.h"
 #include "graph/canvas.h"
+#include "graph/picture_file.h"
+#include "graph/png_file.h"
 
 namespace corvane::e2e {
 namespace {
@@ -99,7 +101,7 @@ bool SaveImage(const Image& image, const std::string& path) {
   if (!canvas.hasPixels()) return false;
   std::memcpy(canvas.pixels(), image.pixels.data(), image.pixels.size() * sizeof(Pixel));
   CreateFoldersFor(path);
-  return saveBitmap(canvas, path);
+  return PictureFormatOf(path) == PictureFormat::Png ? savePng(canvas, path) : saveBitmap(canvas, path);
 }
 
 testing::AssertionResult SameImage(const Image& actual, const Image& expected) {

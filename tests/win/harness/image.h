@@ -25,7 +25,8 @@ Image CaptureScreen(const RECT& area);
 // icon drawn at width x height over a background of one colour.
 Image DrawIconImage(HICON icon, int width, int height, Pixel background);
 
-// Writes image as a 24-bit BMP (through the core's writer), creating its folder.
+// Writes image as a 24-bit BMP, or as PNG for a name ending in .png (through the core's writers),
+// creating its folder.
 bool SaveImage(const Image& image, const std::string& path);
 
 // Equal size and every pixel equal; otherwise says how many pixels differ and where the first is.

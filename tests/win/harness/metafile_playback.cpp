@@ -10,17 +10,6 @@ namespace {
 
 closeness::Raster RasterOf(const Image& image) { return {image.width, image.height, image.pixels}; }
 
-bool Dark(std::uint32_t pixel) { return closeness::Distance2(pixel, 0) < closeness::Distance2(pixel, 0xFFFFFF); }
-
-// Some pixel on the text's side of its baseline near its anchor is dark.
-bool TextShows(const Image& picture, const PictureText& text) {
-  const int left = int(text.at.x) - (text.align == TextAlign::Center ? 8 : 0), right = int(text.at.x) + 8;
-  for (int y = int(text.at.y) - 9; y <= int(text.at.y); ++y)
-    for (int x = left; x <= right; ++x)
-      if (x >= 0 && y >= 0 && x < picture.width && y < picture.height && Dark(picture.at(x, y))) return true;
-  return false;
-}
-
 }  // namespace
 
 Image PlayMetafile(HENHMETAFILE metafile, int width, int height) {
@@ -67,9 +56,7 @@ testing::AssertionResult ShowsThePicture(const Image& played, const Image& canva
   const auto graphArea = closeness::TopLeft(RasterOf(played), canvas.width, canvas.height);
   if (auto same = closeness::ShowsTheSameLines(graphArea, RasterOf(canvas), lines, picture.background, 2); !same)
     return same;
-  for (const PictureText& text : picture.texts)
-    if (!TextShows(played, text)) return testing::AssertionFailure() << "no text \"" << text.text << "\" shown";
-  return testing::AssertionSuccess();
+  return closeness::ShowsTextsAndMarks(RasterOf(played), picture);
 }
 
 }  // namespace corvane::e2e
