@@ -233,7 +233,9 @@ TEST_F(Print, CtrlPPrintsOnePageWithTheTitleTheGraphItsNumbersAndTheLegend) {
   ASSERT_EQ(titles.size(), 1u);
   constexpr double kEdge = kPointsPerInch / 4;
   for (const Word& word : page_.words) {
-    if (word.text != "Untitled") EXPECT_GT(word.top, titles[0].bottom) << word.text;
+    if (word.text != "Untitled") {
+      EXPECT_GT(word.top, titles[0].bottom) << word.text;
+    }
     EXPECT_TRUE(word.left > kEdge && word.top > kEdge && word.right < page_.width - kEdge &&
                 word.bottom < page_.height - kEdge)
         << word.text << " at the paper's edge";
