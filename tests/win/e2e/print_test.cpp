@@ -18,6 +18,7 @@
 #include "e2e/owned_dialog.h"
 #include "e2e/scratch_folder.h"
 #include "graph/graph_picture.h"
+#include "graph/page_layout.h"
 #include "graph/ticks.h"
 #include "harness/core_view.h"
 #include "harness/ids.h"
@@ -25,6 +26,7 @@
 #include "harness/shared_run.h"
 #include "harness/steps.h"
 #include "harness/wait.h"
+#include "harness/window_query.h"
 #include "picture_closeness.h"
 
 namespace corvane::e2e {
@@ -177,9 +179,10 @@ class Print : public SharedRun {
   std::string printed() const { return folder_ + "/out/printed.pdf"; }
 
 
-  // Ctrl+P, the default printer in the print dialog, OK; then the PDF once all of it is written,
-  // its page as an image and its words, the PDF and the image kept beside the screenshots.
-  void PrintWithCtrlP() {
+  // Ctrl+P, the default printer in the print dialog, whatever `choose` does there, OK; then the
+  // PDF once all of it is written, its page as an image and its words, the PDF and the image kept
+  // beside the screenshots under `kept`.
+  void PrintWithCtrlP(const std::string& kept, const std::function<void(HWND)>& choose = {}) {
     const auto lines = app().traceOf([] { ASSERT_TRUE(app().pressKey('P', {VK_CONTROL})); });
     HWND dialog = WaitForOwnedDialog(app(), kPrinterList);
     ASSERT_TRUE(dialog) << "no print dialog";
@@ -188,6 +191,9 @@ class Print : public SharedRun {
     wchar_t chosen[128] = {};
     GetDlgItemTextW(dialog, kPrinterList, chosen, 128);
     EXPECT_EQ(std::wstring(chosen), L"Corvane_PDF") << "the default printer is not offered";
+    if (choose) {
+      ASSERT_NO_FATAL_FAILURE(choose(dialog));
+    }
     PressButton(dialog, IDOK);
     ASSERT_TRUE(WaitUntilClosed(dialog));
     ASSERT_TRUE(WaitUntilProgramIdle(app()));
@@ -196,6 +202,7 @@ class Print : public SharedRun {
     const auto pdf = WaitForFile(printed(), [](const std::string& bytes) { return EndsWithin(bytes, "%%EOF", 64); });
     ASSERT_TRUE(pdf) << "nothing printed into " << printed();
     const std::string pixmap = folder_ + "/out/page", words = folder_ + "/out/words.html";
+    for (const std::string& earlier : {pixmap + ".ppm", words}) DeleteFileA(earlier.c_str());
     ASSERT_TRUE(StartHostProgram("pdftoppm", "-r " + std::to_string(kDotsPerInch) + " -singlefile " +
                                                  Quoted(HostPath(printed())) + " " + Quoted(HostPath(pixmap))));
     ASSERT_TRUE(StartHostProgram("pdftotext", "-bbox " + Quoted(HostPath(printed())) + " " + Quoted(HostPath(words))));
@@ -210,8 +217,8 @@ class Print : public SharedRun {
     const auto image = closeness::ReadPixmap(pixmap + ".ppm");
     ASSERT_TRUE(image);
     image_ = *image;
-    EXPECT_TRUE(SaveImage(Image{image_.width, image_.height, image_.pixels}, ScreenshotPath("printed-page.png")));
-    EXPECT_TRUE(CopyFileA(printed().c_str(), ScreenshotPath("printed-page.pdf").c_str(), FALSE));
+    EXPECT_TRUE(SaveImage(Image{image_.width, image_.height, image_.pixels}, ScreenshotPath(kept + ".png")));
+    EXPECT_TRUE(CopyFileA(printed().c_str(), ScreenshotPath(kept + ".pdf").c_str(), FALSE));
   }
 
   std::string folder_;
@@ -220,7 +227,7 @@ class Print : public SharedRun {
 };
 
 TEST_F(Print, CtrlPPrintsOnePageWithTheTitleTheGraphItsNumbersAndTheLegend) {
-  ASSERT_NO_FATAL_FAILURE(PrintWithCtrlP());
+  ASSERT_NO_FATAL_FAILURE(PrintWithCtrlP("printed-page"));
   std::string all;
   for (const Word& word : page_.words) all += word.text + " ";
   SCOPED_TRACE("words: " + all);
@@ -300,6 +307,65 @@ TEST_F(Print, CtrlPPrintsOnePageWithTheTitleTheGraphItsNumbersAndTheLegend) {
         << "no sample beside " << name;
   }
   EXPECT_LT(WordsOf(page_, "y1")[0].top, WordsOf(page_, "y2")[0].top);
+}
+
+// The printer's properties from the print dialog, as a user opens them: Landscape on their page,
+// OK.
+void ChooseLandscape(HWND printDialog) {
+  constexpr int kPropertiesButton = 1025;  // psh2
+  PressButton(printDialog, kPropertiesButton);
+  DWORD process = 0;
+  GetWindowThreadProcessId(printDialog, &process);
+  HWND sheet = nullptr;
+  HWND landscape = nullptr;
+  ASSERT_TRUE(WaitUntil([&] {
+    for (HWND window : TopLevelWindows(process, kDialogClass))
+      if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == printDialog) sheet = window;
+    if (!sheet) return false;
+    for (HWND child : ChildWindows(sheet))
+      if (ClassNameOf(child) == "Button" && TextOf(child).find("Landscape") != std::string::npos) landscape = child;
+    return landscape != nullptr;
+  })) << "no printer properties with a Landscape button";
+  SendMessageA(landscape, BM_SETCHECK, BST_CHECKED, 0);
+  PostMessageA(GetParent(landscape), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(landscape), BN_CLICKED),
+               reinterpret_cast<LPARAM>(landscape));
+  PressButton(sheet, IDOK);
+  ASSERT_TRUE(WaitUntilClosed(sheet));
+}
+
+// The page as it reads when the sheet is turned a quarter to the right: the printer takes the
+// landscape page on its portrait sheet, the page's top along the sheet's left edge.
+PageWords TurnedToLandscape(const PageWords& sheet) {
+  PageWords page{sheet.pages, sheet.height, sheet.width, {}};
+  for (const Word& word : sheet.words)
+    page.words.push_back({word.text, sheet.height - word.bottom, word.left, sheet.height - word.top, word.right});
+  return page;
+}
+
+TEST_F(Print, ALandscapePageFitsTheGraphToItsHeightBelowTheTitle) {
+  ASSERT_NO_FATAL_FAILURE(PrintWithCtrlP("printed-page-landscape", ChooseLandscape));
+  EXPECT_EQ(page_.pages, 1);
+  const auto sideways = WordsOf(page_, "Untitled");
+  ASSERT_EQ(sideways.size(), 1u);
+  EXPECT_GT(sideways[0].bottom - sideways[0].top, sideways[0].right - sideways[0].left)
+      << "the title does not run along the sheet's long side: not the landscape page chosen";
+
+  const PageWords page = TurnedToLandscape(page_);
+  const auto titles = WordsOf(page, "Untitled");
+  EXPECT_NEAR(titles[0].centreX(), page.width / 2, page.width * 0.05);
+  EXPECT_LT(titles[0].top, (kPageMarginInches + 0.25) * kPointsPerInch) << "the title is not at the top";
+  // The legend's last line ends near the bottom margin: the picture is as high as the page allows
+  // and narrower than it.
+  const auto last = WordsOf(page, "y2");
+  ASSERT_EQ(last.size(), 1u);
+  EXPECT_GT(last[0].bottom, page.height - kPageMarginInches * kPointsPerInch - 20);
+  EXPECT_GT(last[0].left, kPageMarginInches * kPointsPerInch + 20);
+  for (const Word& word : page.words) {
+    EXPECT_LT(word.bottom, page.height - kPointsPerInch / 4) << word.text;
+    if (word.text != "Untitled") {
+      EXPECT_GT(word.top, titles[0].bottom) << word.text;
+    }
+  }
 }
 
 }  // namespace
