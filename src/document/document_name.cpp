@@ -48,9 +48,11 @@ std::string DocumentName(std::string_view path) {
   return std::string(name);
 }
 
+std::string DocumentTitle(const std::optional<std::string>& path) { return path ? DocumentName(*path) : "Untitled"; }
+
 std::string FrameCaption(const std::optional<std::string>& path, bool changed, std::string_view productName) {
   std::string caption = changed ? "*" : "";
-  caption.append(path ? DocumentName(*path) : "Untitled").append(" - ").append(productName);
+  caption.append(DocumentTitle(path)).append(" - ").append(productName);
   return caption;
 }
 

@@ -16,6 +16,9 @@ bool HasDocumentExtension(std::string_view path);
 // The file's name without its folder and without the extension .corvane.
 std::string DocumentName(std::string_view path);
 
+// The document's name as a title: DocumentName, "Untitled" for a document never saved.
+std::string DocumentTitle(const std::optional<std::string>& path);
+
 // "sine waves - Corvane", "Untitled - Corvane" for a document never saved, with an asterisk in
 // front when it has changed since it was opened or saved.
 std::string FrameCaption(const std::optional<std::string>& path, bool changed, std::string_view productName);

@@ -40,6 +40,11 @@ TEST(FrameCaption, NamesTheDocumentOrUntitledWithAnAsteriskWhenChanged) {
   EXPECT_EQ(FrameCaption("C:\\g\\sine waves.corvane", true, "Corvane"), "*sine waves - Corvane");
 }
 
+TEST(DocumentTitle, IsTheDocumentsNameOrUntitled) {
+  EXPECT_EQ(DocumentTitle(std::nullopt), "Untitled");
+  EXPECT_EQ(DocumentTitle("C:\\g\\sine waves.corvane"), "sine waves");
+}
+
 TEST(SaveChangesQuestion, NamesTheDocument) {
   EXPECT_EQ(SaveChangesQuestion("C:\\g\\sine waves.corvane"), "Save changes to sine waves?");
 }

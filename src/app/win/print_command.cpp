@@ -7,21 +7,22 @@ namespace corvane {
 
 namespace {
 
-// The page's title: the graph has no name of its own to print.
-constexpr const char* kUntitled = "Untitled";
+void ShowPrintingFailed(HWND owner) { MessageBoxA(owner, "Error printing", "Error", MB_OK | MB_ICONERROR); }
 
 }  // namespace
 
+// A cancelled dialog prints nothing and says nothing; a dialog that fails (no printer at all) or a
+// printer that refuses the page says so.
 void Application::Print() {
   trace("Print");
   HDC printer = printSetup.choose(frame);
   if (!printer) {
-    if (printSetup.failed()) MessageBoxA(frame, "Error printing", "Error", MB_OK | MB_ICONERROR);
+    if (printSetup.failed()) ShowPrintingFailed(frame);
     return;
   }
-  const bool printed = PrintGraphPage(printer, DescribeGraph(graphState), kUntitled);
+  const bool printed = PrintGraphPage(printer, DescribeGraph(graphState), documents.Title());
   DeleteDC(printer);
-  if (!printed) MessageBoxA(frame, "Error printing", "Error", MB_OK | MB_ICONERROR);
+  if (!printed) ShowPrintingFailed(frame);
 }
 
 }  // namespace corvane

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "document/document.h"
+#include "document/document_name.h"
 #include "document/recent_files.h"
 
 namespace corvane {
@@ -56,6 +57,8 @@ class Documents {
 
   // The caption follows the graph: called whenever what the document holds may have changed.
   void RefreshCaption();
+  // The document's name, "Untitled" until it is saved: the printed page's title.
+  std::string Title() const { return DocumentTitle(path_); }
 
  private:
   bool Changed() const { return host_.CurrentDocument() != baseline_; }

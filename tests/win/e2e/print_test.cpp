@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "e2e/file_dialog_steps.h"
 #include "e2e/owned_dialog.h"
 #include "e2e/scratch_folder.h"
 #include "graph/graph_picture.h"
@@ -364,6 +365,28 @@ TEST_F(Print, ALandscapePageFitsTheGraphToItsHeightBelowTheTitle) {
     EXPECT_LT(word.bottom, page.height - kPointsPerInch / 4) << word.text;
     if (word.text != "Untitled") {
       EXPECT_GT(word.top, titles[0].bottom) << word.text;
+    }
+  }
+}
+
+// Last, as it leaves the shared run with a named document. The print dialog starts from the
+// landscape page chosen before.
+TEST_F(Print, ASavedDocumentsPageCarriesItsNameOnThePageChosenBefore) {
+  const ScratchFolder documents;
+  ASSERT_TRUE(documents.created());
+  ASSERT_TRUE(AnswerFileDialog(app(), [] { app().menu(menu::kSaveAs); }, documents / "sine waves"));
+  ASSERT_NO_FATAL_FAILURE(PrintWithCtrlP("printed-page-named"));
+  const PageWords page = TurnedToLandscape(page_);
+  const auto first = WordsOf(page, "sine"), second = WordsOf(page, "waves");
+  ASSERT_EQ(first.size(), 1u);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_NEAR(first[0].top, second[0].top, 0.5);
+  EXPECT_LT(first[0].right, second[0].left);
+  EXPECT_NEAR((first[0].left + second[0].right) / 2, page.width / 2, page.width * 0.05);
+  EXPECT_TRUE(WordsOf(page, "Untitled").empty());
+  for (const Word& word : page.words) {
+    if (word.text != "sine" && word.text != "waves") {
+      EXPECT_GT(word.top, first[0].bottom) << word.text;
     }
   }
 }
