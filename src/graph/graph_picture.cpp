@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "graph/curve_pen.h"
 #include "graph/graph.h"
 #include "graph/picture_paths.h"
 #include "graph/ticks.h"
@@ -38,6 +39,17 @@ void AddGrid(const Graph& graph, const std::vector<ScaleTick>& columns, const st
     picture.graphPaths.push_back({{{0, PixelCentre(tick.pixel)}, {width, PixelCentre(tick.pixel)}}, color, kLineWidth});
 }
 
+void AddMinorGrid(const Graph& graph, GraphPicture& picture) {
+  const Pixel color = MinorGridColor(graph.options.backColor, graph.options.axisColor);
+  const double width = picture.graphWidth, height = picture.graphHeight;
+  for (const std::int32_t column : HorzMinorTicks(graph))
+    if (column >= 0 && column < picture.graphWidth)
+      picture.graphPaths.push_back({{{PixelCentre(column), 0}, {PixelCentre(column), height}}, color, kLineWidth});
+  for (const std::int32_t row : VertMinorTicks(graph))
+    if (row >= 0 && row < picture.graphHeight)
+      picture.graphPaths.push_back({{{0, PixelCentre(row)}, {width, PixelCentre(row)}}, color, kLineWidth});
+}
+
 void AddAxes(const Graph& graph, GraphPicture& picture) {
   const Pixel color = graph.options.axisColor;
   const int row = graph.YToRow(0), column = graph.XToColumn(0);
@@ -47,7 +59,9 @@ void AddAxes(const Graph& graph, GraphPicture& picture) {
     picture.graphPaths.push_back({{{PixelCentre(column), 0}, {PixelCentre(column), double(picture.graphHeight)}}, color, kLineWidth});
 }
 
-// The curves that compile, each with its lines; returns them for the legend.
+double CurveWidth(const Graph& graph) { return std::clamp(graph.options.lineWidth, kMinLineWidth, kMaxLineWidth); }
+
+// The curves that compile, each with its lines in the options' width; returns them for the legend.
 std::vector<int> AddCurves(const Graph& graph, GraphPicture& picture) {
   std::vector<int> drawn;
   for (int curve : PlottedCurves(graph)) {
@@ -55,7 +69,7 @@ std::vector<int> AddCurves(const Graph& graph, GraphPicture& picture) {
     if (!TracePieces(graph, curve, paths)) continue;
     drawn.push_back(curve);
     for (PictureLine& line : paths.lines(kCurveMargin))
-      picture.graphPaths.push_back({std::move(line), graph.options.graphColors[curve], kLineWidth});
+      picture.graphPaths.push_back({std::move(line), graph.options.graphColors[curve], CurveWidth(graph)});
   }
   return drawn;
 }
@@ -85,7 +99,8 @@ int AddLegend(const Graph& graph, const std::vector<int>& curves, double top, Gr
   if (curves.empty()) return 0;
   double middle = top + kLegendTop + kLegendRow / 2.0;
   for (int curve : curves) {
-    picture.marks.push_back({{{kSampleLeft, middle}, {kSampleRight, middle}}, graph.options.graphColors[curve], kSampleWidth});
+    picture.marks.push_back({{{kSampleLeft, middle}, {kSampleRight, middle}}, graph.options.graphColors[curve],
+                             std::max(kSampleWidth, CurveWidth(graph))});
     picture.texts.push_back({LegendEntry(graph, curve), {kEntryLeft, middle + kDigitHalfHeight}, TextAlign::Left});
     middle += kLegendRow;
   }
@@ -115,6 +130,7 @@ GraphPicture DescribeGraph(const Graph& graph) {
   picture.background = graph.options.backColor;
   picture.textSize = kTextSize;
   const std::vector<ScaleTick> columns = HorzScaleTicks(graph), rows = VertScaleTicks(graph);
+  if (graph.options.minorGrid) AddMinorGrid(graph, picture);
   if (graph.options.showGrid) AddGrid(graph, columns, rows, picture);
   if (graph.options.showAxes) AddAxes(graph, picture);
   const std::vector<int> curves = AddCurves(graph, picture);

@@ -10,6 +10,7 @@
 
 #include "graph/picture_paths.h"
 #include "graph/plot_pieces.h"
+#include "graph/ticks.h"
 #include "recording_host.h"
 
 namespace corvane {
@@ -196,6 +197,45 @@ TEST(GraphPicture, LegendListsTheCurvesDrawnInTheirColoursAndNamesThemAsThePanel
   EXPECT_EQ(TextsOf(DescribeGraph(f.graph)).back(), "r3 = 2");
 }
 
+TEST(GraphPicture, CurvesTakeTheOptionsLineWidthAndTheMinorGridItsLines) {
+  GraphFixture f;
+  f.graph.equationTexts[0] = "sin(x)";
+  f.graph.options.lineWidth = 3;
+  f.graph.options.minorGrid = true;
+  const GraphPicture picture = DescribeGraph(f.graph);
+  const auto curves = PathsOf(picture, kRed);
+  ASSERT_EQ(curves.size(), 1u);
+  EXPECT_EQ(curves[0]->width, 3);
+  EXPECT_EQ(picture.marks.back().width, 3) << "the legend's sample";
+  const auto minor = PathsOf(picture, MinorGridColor(f.graph.options.backColor, f.graph.options.axisColor));
+  auto columns = HorzMinorTicks(f.graph), rows = VertMinorTicks(f.graph);
+  // As on the canvas, only those that fall on it.
+  const auto outside = [](std::int32_t pixel) { return pixel < 0 || pixel >= 400; };
+  std::erase_if(columns, outside);
+  std::erase_if(rows, outside);
+  ASSERT_EQ(minor.size(), columns.size() + rows.size());
+  EXPECT_EQ(minor[0]->points, (std::vector<PicturePoint>{{columns[0] + 0.5, 0}, {columns[0] + 0.5, 400}}));
+  // Under the axes and the curve.
+  EXPECT_LT(minor.back() - &picture.graphPaths[0], curves[0] - &picture.graphPaths[0]);
+}
+
+// Breaking at jumps leaves out the piece across each pole in the picture as on the canvas.
+TEST(GraphPicture, BreakAtJumpsLeavesOutThePiecesAcrossThePoles) {
+  const auto steepest = [](bool breakAtJumps) {
+    GraphFixture f;
+    f.graph.equationTexts[0] = "tan(x)";
+    f.graph.options.breakAtJumps = breakAtJumps;
+    double steepest = 0;
+    const GraphPicture picture = DescribeGraph(f.graph);
+    for (const PicturePath* path : PathsOf(picture, kRed))
+      for (std::size_t i = 0; i + 1 < path->points.size(); ++i)
+        steepest = std::max(steepest, std::abs(path->points[i + 1].y - path->points[i].y));
+    return steepest;
+  };
+  EXPECT_GT(steepest(false), 300) << "no piece across a pole";
+  EXPECT_LT(steepest(true), 200);
+}
+
 TEST(GraphPicture, VerticalBarWidensForLongNumbers) {
   GraphFixture narrow, wide;
   wide.graph.SetRange(-10, 10, 1e6, 1e6 + 20, false);
@@ -245,7 +285,7 @@ TEST(PicturePaths, PiecesJoinByTheirStepsInAnyOrder) {
   std::vector<std::pair<PlotPoint, PlotPoint>> pieces;
   for (int step = 0; step < 40; ++step) {
     if (step == 25) continue;  // a gap: two lines
-    const PlotPoint from{-5 + step * 0.25, 0, 0, 0, step}, to{-5 + (step + 1) * 0.25, 0, 0, 0, step + 1};
+    const PlotPoint from{-5 + step * 0.25, 0, {}, step}, to{-5 + (step + 1) * 0.25, 0, {}, step + 1};
     pieces.emplace_back(from, to);
   }
   std::shuffle(pieces.begin(), pieces.end(), std::mt19937(5));
