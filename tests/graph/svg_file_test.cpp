@@ -102,6 +102,8 @@ struct SvgCase {
   int width = 400, height = 400;
   bool grid = false;
   bool dark = false;  // black background, white axes, colours of our own
+  int lineWidth = 1;
+  bool minorGrid = false;
 };
 
 class SvgRendering : public testing::TestWithParam<SvgCase> {};
@@ -112,6 +114,8 @@ TEST_P(SvgRendering, ShowsTheCanvasWithTheScaleNumbersAndTheLegend) {
   Graph& graph = f.graph;
   graph.options.graphMode = c.mode;
   graph.options.showGrid = c.grid;
+  graph.options.lineWidth = c.lineWidth;
+  graph.options.minorGrid = c.minorGrid;
   if (c.dark) {
     graph.options.backColor = MakePixel(0, 0, 0);
     graph.options.axisColor = MakePixel(255, 255, 255);
@@ -154,7 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
                 1.5, 0, 6.283185307179586},
         SvgCase{"PolarSpiral", GraphMode::Polar, {"t/4", "2"}, -5, 5, -5, 5, 0, 20},
         SvgCase{"DarkColours", GraphMode::Rectangular, {"tan(x)", "floor(x)"}, -5, 5, -5, 5, -10, 10, 300, 420, true,
-                true}),
+                true},
+        SvgCase{"WideCurvesOnTheMinorGrid", GraphMode::Rectangular, {"sin(x)*5", "x^2/4-5"}, -10, 10, -10, 10, -10,
+                10, 400, 300, true, false, 3, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Svg, MarkupInTextsIsEscapedAndStaysWellFormed) {
