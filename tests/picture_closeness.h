@@ -109,6 +109,34 @@ inline testing::AssertionResult ShowsTheSameLines(const Raster& rendering, const
   return failure;
 }
 
+// Whether a rendering fills the canvas's area of one colour within a few pixels: the canvas's
+// pixels of that colour away from its edges are rendered in nearly that colour, and the blocks the
+// rendering paints in nearly that colour have it close by in the canvas (the smoothed edge of a
+// line in a neighbouring tint is no block). For fills, not lines.
+inline testing::AssertionResult ShowsTheSameFill(const Raster& rendering, const Raster& canvas, std::uint32_t color,
+                                                 int radius) {
+  constexpr int kNear = 3 * 24 * 24;
+  int inside = 0, missing = 0, extra = 0;
+  for (int y = 0; y < canvas.height; ++y)
+    for (int x = 0; x < canvas.width; ++x) {
+      const bool interior = canvas.at(x, y) == color && !detail::Near(canvas, x, y, radius, [&](std::uint32_t p) {
+        return p != color;
+      });
+      if (interior) {
+        ++inside;
+        missing += Distance2(rendering.at(x, y), color) >= kNear;
+      }
+      // A block of the fill's colour in the rendering, not a line's smoothed edge.
+      const bool renderedInside = !detail::Near(rendering, x, y, 1, [&](std::uint32_t p) {
+        return Distance2(p, color) >= kNear;
+      });
+      if (renderedInside && !detail::Near(canvas, x, y, radius, [&](std::uint32_t p) { return p == color; })) ++extra;
+    }
+  if (inside > 0 && missing * 100 <= inside && extra * 100 <= inside) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << inside << " pixels inside the fill, " << missing << " of them not rendered, "
+                                     << extra << " rendered outside it";
+}
+
 inline bool Dark(std::uint32_t pixel) { return Distance2(pixel, 0) < Distance2(pixel, 0xFFFFFF); }
 
 // Some pixel on the text's side of its baseline near its anchor is dark: the text was drawn.

@@ -1,10 +1,12 @@
 #include "graph/graph_picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "graph/curve_pen.h"
 #include "graph/graph.h"
+#include "graph/integral_area.h"
 #include "graph/picture_paths.h"
 #include "graph/ticks.h"
 #include "graph/trace_cursor.h"
@@ -37,6 +39,34 @@ void AddGrid(const Graph& graph, const std::vector<ScaleTick>& columns, const st
     picture.graphPaths.push_back({{{PixelCentre(tick.pixel), 0}, {PixelCentre(tick.pixel), height}}, color, kLineWidth});
   for (const ScaleTick& tick : rows)
     picture.graphPaths.push_back({{{0, PixelCentre(tick.pixel)}, {width, PixelCentre(tick.pixel)}}, color, kLineWidth});
+}
+
+// The shaded integral: one outline for each run of neighbouring columns with a value, from the x
+// axis to the curve, over the whole width of those columns; rows beyond the canvas clamped to just
+// outside it, as the canvas's shading is.
+void AddIntegralArea(const Graph& graph, const IntegralArea& area, GraphPicture& picture) {
+  const Pixel color = AreaColor(graph.options.backColor, graph.options.graphColors[area.curve]);
+  const double height = picture.graphHeight;
+  const auto row = [&](double y) { return std::clamp(graph.ExactRow(y) + 0.5, -1.0, height + 1); };
+  const double axis = row(0);
+  const std::vector<AreaColumn> columns = AreaColumns(graph, area);
+  for (std::size_t first = 0; first < columns.size();) {
+    if (!std::isfinite(columns[first].y)) {
+      ++first;
+      continue;
+    }
+    std::size_t last = first;
+    while (last + 1 < columns.size() && columns[last + 1].column == columns[last].column + 1 &&
+           std::isfinite(columns[last + 1].y))
+      ++last;
+    const double left = columns[first].column, right = columns[last].column + 1.0;
+    std::vector<PicturePoint> outline{{left, axis}, {left, row(columns[first].y)}};
+    for (std::size_t i = first; i <= last; ++i) outline.push_back({PixelCentre(columns[i].column), row(columns[i].y)});
+    outline.push_back({right, row(columns[last].y)});
+    outline.push_back({right, axis});
+    picture.areas.push_back({std::move(outline), color});
+    first = last + 1;
+  }
 }
 
 void AddMinorGrid(const Graph& graph, GraphPicture& picture) {
@@ -130,6 +160,7 @@ GraphPicture DescribeGraph(const Graph& graph) {
   picture.background = graph.options.backColor;
   picture.textSize = kTextSize;
   const std::vector<ScaleTick> columns = HorzScaleTicks(graph), rows = VertScaleTicks(graph);
+  if (graph.integralArea && AreaHolds(graph, *graph.integralArea)) AddIntegralArea(graph, *graph.integralArea, picture);
   if (graph.options.minorGrid) AddMinorGrid(graph, picture);
   if (graph.options.showGrid) AddGrid(graph, columns, rows, picture);
   if (graph.options.showAxes) AddAxes(graph, picture);

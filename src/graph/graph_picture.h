@@ -1,6 +1,6 @@
 #pragma once
 // The graph as shapes, for the vector pictures and the printed page: the graph area as the canvas
-// shows it (grid, axes, curves), the scale bars' tick marks and numbers below and to the right of
+// shows it (the shaded integral, grid, axes, curves), the scale bars' tick marks and numbers below and to the right of
 // it, and a legend of the shown equations below them. Every length is in canvas pixels: the graph
 // area is the canvas, a point (x, y) the canvas position, (0.5, 0.5) the first pixel's centre.
 #include <string>
@@ -24,6 +24,12 @@ struct PicturePath {
   double width;
 };
 
+// A filled outline in one colour: the shaded area of an integral.
+struct PictureArea {
+  std::vector<PicturePoint> outline;
+  Pixel color;
+};
+
 enum class TextAlign { Left, Center };
 
 // One line of text in the picture's text colour and size, on a baseline through `at`: starting
@@ -41,6 +47,7 @@ struct GraphPicture {
   Pixel ink = MakePixel(0, 0, 0);          // tick marks and texts
   Pixel background = 0;                    // of the graph area
   double textSize = 0;                     // the texts' em height
+  std::vector<PictureArea> areas;          // the integral's, under everything else in the graph area
   std::vector<PicturePath> graphPaths;     // grid, axes, curves in drawing order, within the graph area
   std::vector<PicturePath> marks;          // tick marks and the legend's colour samples
   std::vector<PictureText> texts;          // the scale numbers and the legend's entries

@@ -31,16 +31,13 @@ bool AreaHolds(const Graph& graph, const IntegralArea& area) {
          graph.equationTexts[area.curve] == area.text;
 }
 
-void ShadeArea(Graph& graph, const IntegralArea& area) {
-  Canvas& canvas = graph.canvas();
-  if (!canvas.hasPixels()) return;
+std::vector<AreaColumn> AreaColumns(const Graph& graph, const IntegralArea& area) {
   EquationFunction f;
-  if (!f.compile(area.text)) return;
+  if (!f.compile(area.text)) return {};
   const double low = std::min(area.from, area.to), high = std::max(area.from, area.to);
-  const int width = canvas.width(), height = canvas.height();
   std::vector<double> xs, ys;
   std::vector<int> columns;
-  for (int column = 0; column < width; ++column) {
+  for (int column = 0; column < graph.canvas().width(); ++column) {
     const double x = graph.ColumnToX(column);
     if (x >= low && x <= high) {
       xs.push_back(x);
@@ -49,15 +46,24 @@ void ShadeArea(Graph& graph, const IntegralArea& area) {
   }
   ys.resize(xs.size());
   f.at(xs, ys);
+  std::vector<AreaColumn> found;
+  for (std::size_t i = 0; i < xs.size(); ++i) found.push_back({columns[i], ys[i]});
+  return found;
+}
+
+void ShadeArea(Graph& graph, const IntegralArea& area) {
+  Canvas& canvas = graph.canvas();
+  if (!canvas.hasPixels()) return;
+  const int width = canvas.width(), height = canvas.height();
   const Pixel color = AreaColor(graph.options.backColor, graph.options.graphColors[area.curve]);
   // Rows beyond the canvas are clamped to just outside it, so the fills stay short.
   const auto row = [&](double y) { return std::clamp(graph.YToRow(y), -1, height); };
   const int axis = row(0);
-  for (std::size_t i = 0; i < xs.size(); ++i) {
-    if (!std::isfinite(ys[i])) continue;
-    const int curveRow = row(ys[i]);
+  for (const AreaColumn& at : AreaColumns(graph, area)) {
+    if (!std::isfinite(at.y)) continue;
+    const int curveRow = row(at.y);
     const int top = std::max(std::min(axis, curveRow), 0), bottom = std::min(std::max(axis, curveRow), height - 1);
-    for (int y = top; y <= bottom; ++y) canvas.pixels()[std::size_t(y) * width + columns[i]] = color;
+    for (int y = top; y <= bottom; ++y) canvas.pixels()[std::size_t(y) * width + at.column] = color;
   }
 }
 

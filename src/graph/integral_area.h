@@ -4,6 +4,7 @@
 // copied pictures show it too. The area belongs to the equation it was computed for: it goes when
 // that equation's text or the mode changes.
 #include <string>
+#include <vector>
 
 #include "graph/graph_options.h"
 #include "graph/integral.h"
@@ -34,6 +35,14 @@ constexpr Pixel AreaColor(Pixel background, Pixel curve) { return ColorToward(ba
 // Whether the area still belongs to what the graph plots: the same text in its slot, and the
 // rectangular mode.
 bool AreaHolds(const Graph& graph, const IntegralArea& area);
+
+// The area's columns: each column whose x lies between the ends, with the curve's value there
+// (which may not be finite); none when the text does not compile.
+struct AreaColumn {
+  int column;
+  double y;
+};
+std::vector<AreaColumn> AreaColumns(const Graph& graph, const IntegralArea& area);
 
 // Shades every column whose x lies between the ends, from the x axis's row to the curve's.
 void ShadeArea(Graph& graph, const IntegralArea& area);

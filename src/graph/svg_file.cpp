@@ -98,6 +98,8 @@ std::string SvgDocument(const GraphPicture& picture) {
   svg += "<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" + Color(picture.paper) + "\"/>\n";
   svg += "<rect width=\"" + graphWidth + "\" height=\"" + graphHeight + "\" fill=\"" + Color(picture.background) + "\"/>\n";
   svg += "<g clip-path=\"url(#graph-area)\" fill=\"none\" stroke-linejoin=\"round\">\n";
+  for (const PictureArea& area : picture.areas)
+    svg += "<polygon points=\"" + Points(area.outline) + "\" fill=\"" + Color(area.color) + "\"/>\n";
   AppendPaths(svg, picture.graphPaths);
   svg += "</g>\n<g fill=\"none\">\n";
   AppendPaths(svg, picture.marks);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <random>
 
+#include "graph/integral_area.h"
 #include "graph/picture_paths.h"
 #include "graph/plot_pieces.h"
 #include "graph/ticks.h"
@@ -234,6 +235,33 @@ TEST(GraphPicture, BreakAtJumpsLeavesOutThePiecesAcrossThePoles) {
   };
   EXPECT_GT(steepest(false), 300) << "no piece across a pole";
   EXPECT_LT(steepest(true), 200);
+}
+
+// The shaded integral is the canvas's: each column from 0 to 3 from the axis to the curve, in the
+// light mix of the curve's colour, under the axes; it goes with its equation.
+TEST(GraphPicture, IntegralAreaIsShadedFromTheAxisToTheCurveOverItsColumns) {
+  GraphFixture f;
+  f.graph.equationTexts[0] = "sin(x)*5";
+  f.graph.integralArea = IntegralArea{0, "sin(x)*5", 0, 3};
+  f.graph.Replot();
+  const GraphPicture picture = DescribeGraph(f.graph);
+  ASSERT_EQ(picture.areas.size(), 1u);
+  const PictureArea& area = picture.areas[0];
+  EXPECT_EQ(area.color, AreaColor(f.graph.options.backColor, kRed));
+  // Columns 200 (x = 0) to 260 (x = 3): their whole width.
+  const auto [left, right] = std::minmax_element(area.outline.begin(), area.outline.end(),
+                                                 [](auto& a, auto& b) { return a.x < b.x; });
+  EXPECT_EQ(left->x, 200);
+  EXPECT_EQ(right->x, 261);
+  for (const PicturePoint& point : area.outline) {
+    EXPECT_LE(point.y, 200.5 + 1e-9) << "below the axis";
+    EXPECT_GE(point.y, f.graph.ExactRow(5) + 0.5 - 1e-9) << "above the curve's top";
+  }
+  for (int column = 205; column <= 255; ++column)
+    EXPECT_EQ(f.canvas.at(column, 195), area.color) << "the canvas's shading at " << column;
+
+  f.graph.equationTexts[0] = "sin(x)*4";
+  EXPECT_TRUE(DescribeGraph(f.graph).areas.empty()) << "the area outlives its equation";
 }
 
 TEST(GraphPicture, VerticalBarWidensForLongNumbers) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "graph/graph_picture.h"
+#include "graph/integral_area.h"
 #include "picture_closeness.h"
 #include "recording_host.h"
 
@@ -104,6 +105,7 @@ struct SvgCase {
   bool dark = false;  // black background, white axes, colours of our own
   int lineWidth = 1;
   bool minorGrid = false;
+  bool integral = false;  // the first equation's, from 0 to 3
 };
 
 class SvgRendering : public testing::TestWithParam<SvgCase> {};
@@ -125,6 +127,7 @@ TEST_P(SvgRendering, ShowsTheCanvasWithTheScaleNumbersAndTheLegend) {
   ASSERT_TRUE(graph.SetRange(c.xMin, c.xMax, c.yMin, c.yMax, false));
   graph.SetStep(c.tStart, c.tStop, false);
   for (std::size_t slot = 0; slot < c.equations.size(); ++slot) graph.equationTexts[slot] = c.equations[slot];
+  if (c.integral) graph.integralArea = IntegralArea{0, c.equations[0], 0, 3};
   graph.Replot();
 
   const SvgFolder folder;
@@ -141,8 +144,12 @@ TEST_P(SvgRendering, ShowsTheCanvasWithTheScaleNumbersAndTheLegend) {
   const int curves = c.mode == GraphMode::Parametric ? int(c.equations.size() + 1) / 2 : int(c.equations.size());
   for (int curve = 0; curve < curves; ++curve) lineColors.push_back(graph.options.graphColors[curve]);
   lineColors.push_back(graph.options.axisColor);
-  EXPECT_TRUE(closeness::ShowsTheSameLines(closeness::TopLeft(*rendered, c.width, c.height), CanvasRaster(f.canvas),
-                                           lineColors, graph.options.backColor, 2));
+  const Raster graphArea = closeness::TopLeft(*rendered, c.width, c.height);
+  EXPECT_TRUE(closeness::ShowsTheSameLines(graphArea, CanvasRaster(f.canvas), lineColors, graph.options.backColor, 2));
+  if (c.integral) {
+    const Pixel shade = AreaColor(graph.options.backColor, graph.options.graphColors[0]);
+    EXPECT_TRUE(closeness::ShowsTheSameFill(graphArea, CanvasRaster(f.canvas), shade, 2));
+  }
 
   EXPECT_TRUE(closeness::ShowsTextsAndMarks(*rendered, picture));
 }
@@ -160,7 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
         SvgCase{"DarkColours", GraphMode::Rectangular, {"tan(x)", "floor(x)"}, -5, 5, -5, 5, -10, 10, 300, 420, true,
                 true},
         SvgCase{"WideCurvesOnTheMinorGrid", GraphMode::Rectangular, {"sin(x)*5", "x^2/4-5"}, -10, 10, -10, 10, -10,
-                10, 400, 300, true, false, 3, true}),
+                10, 400, 300, true, false, 3, true},
+        SvgCase{"ShadedIntegral", GraphMode::Rectangular, {"x^2/4-5", "sin(x)*5"}, -10, 10, -10, 10, -10, 10, 400, 400,
+                false, false, 1, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Svg, MarkupInTextsIsEscapedAndStaysWellFormed) {

@@ -11,6 +11,7 @@
 
 #include "app/win/dib_canvas.h"
 #include "graph/graph.h"
+#include "graph/integral_area.h"
 #include "picture_closeness.h"
 
 namespace corvane {
@@ -50,6 +51,7 @@ struct MetafileCase {
   double range;  // x and y from -range to range
   bool grid;
   bool dark;
+  bool integral = false;  // the first equation's, from 0 to 3
 };
 
 class GraphMetafileCases : public testing::TestWithParam<MetafileCase> {};
@@ -68,6 +70,7 @@ TEST_P(GraphMetafileCases, PlaysBackToTheCanvasWithTheScalesAndTheLegend) {
   graph.SetRange(-c.range, c.range, -c.range, c.range, false);
   graph.SetStep(0, 12.566370614359172, false);
   for (std::size_t slot = 0; slot < c.equations.size(); ++slot) graph.equationTexts[slot] = c.equations[slot];
+  if (c.integral) graph.integralArea = IntegralArea{0, c.equations[0], 0, 3};
   graph.Replot();
 
   const GraphPicture picture = DescribeGraph(graph);
@@ -81,14 +84,19 @@ TEST_P(GraphMetafileCases, PlaysBackToTheCanvasWithTheScalesAndTheLegend) {
   std::vector<std::uint32_t> lines{graph.options.axisColor};
   const int curves = c.mode == GraphMode::Parametric ? int(c.equations.size() + 1) / 2 : int(c.equations.size());
   for (int curve = 0; curve < curves; ++curve) lines.push_back(graph.options.graphColors[curve]);
-  EXPECT_TRUE(closeness::ShowsTheSameLines(closeness::TopLeft(played, canvas.width, canvas.height), canvas, lines,
-                                           graph.options.backColor, 2));
+  const Raster graphArea = closeness::TopLeft(played, canvas.width, canvas.height);
+  EXPECT_TRUE(closeness::ShowsTheSameLines(graphArea, canvas, lines, graph.options.backColor, 2));
+  if (c.integral) {
+    const Pixel shade = AreaColor(graph.options.backColor, graph.options.graphColors[0]);
+    EXPECT_TRUE(closeness::ShowsTheSameFill(graphArea, canvas, shade, 2));
+  }
   EXPECT_TRUE(closeness::ShowsTextsAndMarks(played, picture));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Metafile, GraphMetafileCases,
-    testing::Values(MetafileCase{"CurvesWithTheGrid", GraphMode::Rectangular, {"sin(x)*5", "x^2/4-5", "1/x"}, 10, true, false},
+    testing::Values(MetafileCase{"CurvesWithTheGridAndAnIntegral", GraphMode::Rectangular, {"sin(x)*5", "x^2/4-5", "1/x"}, 10,
+                                 true, false, true},
                     MetafileCase{"ParametricPair", GraphMode::Parametric, {"cos(3*t)", "sin(2*t)"}, 1.5, false, false},
                     MetafileCase{"PolarOnDark", GraphMode::Polar, {"t/4"}, 4, true, true}),
     [](const auto& info) { return std::string(info.param.name); });

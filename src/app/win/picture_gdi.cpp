@@ -37,14 +37,32 @@ void Fill(HDC dc, const RECT& rect, Pixel color) {
   if (brush) FillRect(dc, &rect, brush.get());
 }
 
+void PlacePoints(const std::vector<PicturePoint>& from, const Placed& placed, std::vector<POINT>& points) {
+  points.clear();
+  for (const PicturePoint& point : from) points.push_back({placed.x(point.x), placed.y(point.y)});
+}
+
+void DrawAreas(HDC dc, const std::vector<PictureArea>& areas, const Placed& placed) {
+  std::vector<POINT> points;
+  const HGDIOBJ previousPen = SelectObject(dc, GetStockObject(NULL_PEN));
+  for (const PictureArea& area : areas) {
+    const GdiObject<HBRUSH> brush(CreateSolidBrush(ColorOf(area.color)), DeleteObject);
+    if (!brush) continue;
+    const HGDIOBJ previous = SelectObject(dc, brush.get());
+    PlacePoints(area.outline, placed, points);
+    Polygon(dc, points.data(), int(points.size()));
+    SelectObject(dc, previous);
+  }
+  SelectObject(dc, previousPen);
+}
+
 void DrawPaths(HDC dc, const std::vector<PicturePath>& paths, const Placed& placed) {
   std::vector<POINT> points;
   for (const PicturePath& path : paths) {
     const GdiObject<HPEN> pen(CreatePen(PS_SOLID, placed.length(path.width), ColorOf(path.color)), DeleteObject);
     if (!pen) continue;
     const HGDIOBJ previous = SelectObject(dc, pen.get());
-    points.clear();
-    for (const PicturePoint& point : path.points) points.push_back({placed.x(point.x), placed.y(point.y)});
+    PlacePoints(path.points, placed, points);
     Polyline(dc, points.data(), int(points.size()));
     SelectObject(dc, previous);
   }
@@ -74,6 +92,7 @@ void DrawGraphPicture(HDC dc, const GraphPicture& picture, const PicturePlacemen
   const RECT graphArea = placed.rect(picture.graphWidth, picture.graphHeight);
   Fill(dc, graphArea, picture.background);
   IntersectClipRect(dc, graphArea.left, graphArea.top, graphArea.right, graphArea.bottom);
+  DrawAreas(dc, picture.areas, placed);
   DrawPaths(dc, picture.graphPaths, placed);
   RestoreDC(dc, saved);
   DrawPaths(dc, picture.marks, placed);

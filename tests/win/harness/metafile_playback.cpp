@@ -56,6 +56,8 @@ testing::AssertionResult ShowsThePicture(const Image& played, const Image& canva
   const auto graphArea = closeness::TopLeft(RasterOf(played), canvas.width, canvas.height);
   if (auto same = closeness::ShowsTheSameLines(graphArea, RasterOf(canvas), lines, picture.background, 2); !same)
     return same;
+  for (const PictureArea& area : picture.areas)
+    if (auto same = closeness::ShowsTheSameFill(graphArea, RasterOf(canvas), area.color, 2); !same) return same;
   return closeness::ShowsTextsAndMarks(RasterOf(played), picture);
 }
 
