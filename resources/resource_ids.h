@@ -84,6 +84,7 @@
 // The recent files, most recent first: IDM_RECENT_FILE_1 + 0 to 3.
 #define IDM_RECENT_FILE_1 40037
 #define IDM_RECENT_FILE_4 40040
+#define IDM_TABLE_OF_VALUES 40025
 #define IDM_INTEGRAL 40026
 #define IDM_CLEAR_INTEGRAL 40041
 

@@ -1,6 +1,7 @@
 #pragma once
-// One rectangular equation y = f(x), compiled once in a context of its own with the built-ins: its
-// value at one x, or at many in one batch; not a number wherever the evaluation fails.
+// One equation of one variable (x for y = f(x), t in the curve modes), compiled once in a context
+// of its own with the built-ins: its value at one point, or at many in one batch; not a number
+// wherever the evaluation fails.
 #include <span>
 #include <string>
 
@@ -11,7 +12,7 @@ namespace corvane {
 
 class EquationFunction {
  public:
-  EquationFunction();
+  explicit EquationFunction(std::string variable = "x");
   // The expression keeps a pointer to the context.
   EquationFunction(const EquationFunction&) = delete;
   EquationFunction& operator=(const EquationFunction&) = delete;
@@ -22,6 +23,7 @@ class EquationFunction {
   void at(std::span<const double> xs, std::span<double> ys);
 
  private:
+  std::string variable_;
   EvalContext context_;
   Expression expression_{context_};
 };

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kMaxSignificant = 17;  // more digits than a double holds tell nothing more
 constexpr double kFixedLimit = 1e15;  // beyond this fixed decimals would show digits of noise
-constexpr int kMaxShownDigits = 7;   // the significant digits of the readouts and lists
 
 std::string ToChars(double value, std::chars_format format, int precision) {
   char text[64];
@@ -64,9 +63,9 @@ std::string PointerReadout(const Graph& graph, int column, int row) {
          "   y = " + PixelPreciseText(graph.RowToY(row), graph.RowHeight());
 }
 
-std::string SignificantText(double value) {
+std::string SignificantText(double value, int digits) {
   if (!std::isfinite(value)) return "undefined";
-  return WithoutNegativeZero(ToChars(value, std::chars_format::general, kMaxShownDigits));
+  return WithoutNegativeZero(ToChars(value, std::chars_format::general, digits));
 }
 
 std::string DecimalWithin(double value, double low, double high) {
@@ -75,7 +74,7 @@ std::string DecimalWithin(double value, double low, double high) {
   const int exponent = DecimalExponent(std::fabs(value));
   // From the coarsest step on, the multiples of 10^step on either side of value (a few more, as
   // the division only guides), each read exactly from its text.
-  for (int step = exponent + 1; step >= exponent - (kMaxShownDigits - 1); --step) {
+  for (int step = exponent + 1; step >= exponent - (kShownDigits - 1); --step) {
     const double near = std::floor(value / std::pow(10.0, step));
     double best = NAN;
     for (double k = near - 1; k <= near + 2; ++k) {

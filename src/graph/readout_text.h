@@ -15,11 +15,15 @@ std::string PixelPreciseText(double value, double pixelSize);
 // "x = ...   y = ..." for the pixel (column, row) of the graph's canvas.
 std::string PointerReadout(const Graph& graph, int column, int row);
 
-// 7 significant digits as %.7g writes them; "undefined" for a value that is not finite; never "-0".
-std::string SignificantText(double value);
+// The significant digits of the readouts and the lists.
+constexpr int kShownDigits = 7;
 
-// The shortest decimal inside [low, high] (which holds value) when it has at most 7 significant
-// digits, else value as SignificantText writes it: a reading shows no digit the interval it was
+// digits significant digits as %.*g writes them; "undefined" for a value that is not finite;
+// never "-0".
+std::string SignificantText(double value, int digits = kShownDigits);
+
+// The shortest decimal inside [low, high] (which holds value) when it has at most kShownDigits
+// significant digits, else value as SignificantText writes it: a reading shows no digit the interval it was
 // narrowed to cannot vouch for, and 0 wherever the interval holds 0.
 std::string DecimalWithin(double value, double low, double high);
 

@@ -30,6 +30,10 @@ inline constexpr const char* kYMaxValue = "Y_Max";
 inline constexpr const char* kTStartValue = "T_Start";
 inline constexpr const char* kTStopValue = "T_Stop";
 inline constexpr const char* kZoomFactorValue = "Zoom_Factor";
+// The Table of Values: its start, step and Follow view.
+inline constexpr const char* kTableStartValue = "Table_Start";
+inline constexpr const char* kTableStepValue = "Table_Step";
+inline constexpr const char* kTableFollowValue = "Table_Follow";
 // "Equation_1" to "Equation_8" for slot 1 to 8.
 std::string EquationValueName(int slotNumber);
 

@@ -16,6 +16,7 @@
 #include "graph/picture_file.h"
 #include "graph/plot_check.h"
 #include "graph/readout_text.h"
+#include "graph/value_table.h"
 #include "tools/plot_arguments.h"
 
 namespace {
@@ -54,7 +55,15 @@ bool PrintIntegral(corvane::Graph& graph, const corvane::IntegralRequest& reques
   return true;
 }
 
-// The plot command's checks and drawing, then the key points, the integral and the export. A document's
+void PrintTable(const corvane::Graph& graph, const corvane::TableRequest& request) {
+  corvane::ValueTable table(graph);
+  std::vector<std::size_t> rows(request.count);
+  for (std::size_t row = 0; row < rows.size(); ++row) rows[row] = row;
+  std::cout << corvane::TableText(table, request.start, request.step, rows, corvane::kTablePrintFormat);
+}
+
+// The plot command's checks and drawing, then the key points, the integral, the table and the
+// export. A document's
 // equations open as the program opens them: those that do not compile are left out.
 int Render(const corvane::PlotRequest& request) {
   corvane::Canvas canvas(request.width, request.height);
@@ -81,6 +90,7 @@ int Render(const corvane::PlotRequest& request) {
   const bool converged = !request.integral || PrintIntegral(graph, *request.integral);
   graph.Replot();
   if (request.points) PrintKeyPoints(graph);
+  if (request.table) PrintTable(graph, *request.table);
   if (!request.output.empty() && !corvane::savePicture(graph, request.output)) {
     std::cerr << "Error saving image\n";
     return kNotSaved;

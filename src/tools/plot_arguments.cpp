@@ -5,6 +5,7 @@
 
 #include "engine/number_text.h"
 #include "graph/canvas.h"
+#include "graph/value_table.h"
 #include "graph/curve_pen.h"
 #include "text/field_rules.h"
 
@@ -14,7 +15,7 @@ const char* const kPlotUsage =
     "usage: corvane-plot [--file DOCUMENT] [--mode rect|param|polar] [--x MIN:MAX] [--y MIN:MAX]\n"
     "                    [--t START:STOP] [--size WxH] [--no-axes] [--grid] [--minor-grid]\n"
     "                    [--width 1|2|3] [--smooth] [--break] [--color N=RRGGBB]... [--back RRGGBB]\n"
-    "                    [--axis RRGGBB] [--points] [--integral N:FROM:TO]\n"
+    "                    [--axis RRGGBB] [--points] [--integral N:FROM:TO] [--table START:STEP:COUNT]\n"
     "                    [--eq TEXT...] [-o FILE]\n"
     "Draws up to eight equations (one --eq each, in slot order; parametric: x1 y1 x2 y2 ...)\n"
     "as the graph would show them and writes the picture (-o) as a 24-bit BMP file, or as a PNG\n"
@@ -25,7 +26,10 @@ const char* const kPlotUsage =
     "curve, kind, x, y, tab-separated.\n"
     "--integral prints the integral of equation N (1 to 8) from FROM to TO and its error\n"
     "estimate, tab-separated, and shades its area into the picture; exit status 1 when it\n"
-    "does not converge. One of -o, --points and --integral is needed.\n";
+    "does not converge.\n"
+    "--table prints the first COUNT rows (at most 100000) of the table of values from START by\n"
+    "STEP: a header line, then the parameter and each curve's value, tab-separated.\n"
+    "One of -o, --points, --integral and --table is needed.\n";
 
 namespace {
 
@@ -49,6 +53,18 @@ bool ParseIntegral(std::string_view text, std::optional<IntegralRequest>& integr
       slot > kEquationSlots || !ParsePair(text.substr(colon + 1), ends))
     return false;
   integral = IntegralRequest{slot - 1, ends.low, ends.high};
+  return true;
+}
+
+// START:STEP:COUNT with COUNT from 0 to kValueTableRows.
+bool ParseTable(std::string_view text, std::optional<TableRequest>& table) {
+  const std::size_t colon = text.rfind(':');
+  int count = 0;
+  ValueRange pair{};
+  if (colon == std::string_view::npos || !ParsePair(text.substr(0, colon), pair) ||
+      !ParseWhole(text.substr(colon + 1), 10, count) || count > static_cast<int>(kValueTableRows))
+    return false;
+  table = TableRequest{pair.low, pair.high, static_cast<std::size_t>(count)};
   return true;
 }
 
@@ -141,6 +157,7 @@ std::optional<PlotRequest> ParsePlotArguments(const std::vector<std::string>& ar
     else if (option == "-o") valid = !(request.output = value).empty();
     else if (option == "--file") valid = !(request.documentFile = value).empty();
     else if (option == "--integral") valid = ParseIntegral(value, request.integral);
+    else if (option == "--table") valid = ParseTable(value, request.table);
     else if (option == "--eq" && equations < kEquationSlots) {
       if (equations == 0) document.equations = {};
       document.equations[equations++] = value;
@@ -150,7 +167,7 @@ std::optional<PlotRequest> ParsePlotArguments(const std::vector<std::string>& ar
     if (!valid) return std::nullopt;
   }
   request.equationsGiven = equations > 0;
-  if ((equations == 0 && request.documentFile.empty()) || (request.output.empty() && !request.points && !request.integral))
+  if ((equations == 0 && request.documentFile.empty()) || (request.output.empty() && !request.points && !request.integral && !request.table))
     return std::nullopt;
   return request;
 }

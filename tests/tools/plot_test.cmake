@@ -333,6 +333,25 @@ if(NOT divergent_status EQUAL 1 OR NOT divergent STREQUAL "" OR NOT divergent_er
   fail("a divergent --integral: ${divergent_status} '${divergent}' '${divergent_error}'")
 endif()
 
+# --- The table of values: a header line, then the rows, tab-separated in shortest round-trip
+# numbers, "undefined" where a curve is not defined.
+execute_process(COMMAND "${PLOT}" --eq "sin(x)" --eq "1/x" --table -1:0.5:5 WORKING_DIRECTORY "${WORK}"
+                RESULT_VARIABLE table_status OUTPUT_VARIABLE table ERROR_VARIABLE table_error)
+set(expected_table "x\ty1\ty2\n-1\t-0.8414709848078965\t-1\n-0.5\t-0.479425538604203\t-2\n0\t0\tundefined\n"
+                   "0.5\t0.479425538604203\t2\n1\t0.8414709848078965\t1\n")
+string(JOIN "" expected_table ${expected_table})
+if(NOT table_status EQUAL 0 OR NOT table STREQUAL expected_table OR NOT table_error STREQUAL "")
+  fail("--table: ${table_status} '${table}' '${table_error}'")
+endif()
+execute_process(COMMAND "${PLOT}" --mode param --eq "cos(t)" --eq "sin(t)" --table 0:1:100000
+                WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE long_status OUTPUT_VARIABLE long_table)
+string(FIND "${long_table}" "t\tx1\ty1\n0\t1\t0\n" long_head)
+string(FIND "${long_table}" "\n99999\t" long_last REVERSE)
+string(FIND "${long_table}" "\n100000\t" long_beyond)
+if(NOT long_status EQUAL 0 OR NOT long_head EQUAL 0 OR long_last EQUAL -1 OR NOT long_beyond EQUAL -1)
+  fail("--table of 100000 rows: ${long_status}, head at ${long_head}, last row at ${long_last}")
+endif()
+
 # --- Refusals: status 2, the program's message, no file. Each entry: message|arguments, the
 # arguments separated by commas.
 set(refusals
@@ -364,7 +383,10 @@ set(refusals
   "usage:|--eq,x,--integral,1:0"
   "usage:|--eq,x,--integral,1:a:b"
   "needs a rectangular equation in slot 2|--eq,x,--integral,2:0:1"
-  "needs a rectangular equation in slot 1|--mode,polar,--eq,t,--integral,1:0:1")
+  "needs a rectangular equation in slot 1|--mode,polar,--eq,t,--integral,1:0:1"
+  "usage:|--eq,x,--table,0:1:100001"
+  "usage:|--eq,x,--table,0:1"
+  "usage:|--eq,x,--table,0:1:-5")
 
 foreach(refusal IN LISTS refusals)
   string(REPLACE "|" "," refusal "${refusal}")

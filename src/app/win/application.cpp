@@ -64,6 +64,7 @@ void Application::replotted() {
   FollowTrace();
   FollowIntegral();
   keyPoints.Refresh(graphState);
+  valueTable.Refresh(graphState);
   documents.RefreshCaption();
 }
 

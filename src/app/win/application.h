@@ -11,6 +11,7 @@
 
 #include "app/win/dib_canvas.h"
 #include "app/win/key_points_window.h"
+#include "app/win/value_table_window.h"
 #include "app/win/layout_rules.h"
 #include "app/win/panel_focus.h"
 #include "app/win/print_setup.h"
@@ -108,6 +109,8 @@ class Application final : public ProductInfo, public GraphHost, public DocumentH
 
   // Shows the Key Points window beside the frame when it is hidden, hides it when it shows.
   void ToggleKeyPoints();
+  // The same for the Table of Values.
+  void ToggleValueTable();
 
   // The status bar's parts; texts in UTF-8.
   enum class StatusPart { Coordinates = 0, Readout = 1 };
@@ -183,6 +186,7 @@ class Application final : public ProductInfo, public GraphHost, public DocumentH
   Graph graphState{canvas.surface(), *this};
   TraceCursor traceCursor;
   KeyPointsWindow keyPoints;  // hidden until toggled
+  ValueTableWindow valueTable;  // hidden until toggled
   Documents documents{*this};
   std::optional<std::string> commandLineFile;  // opened at the end of start-up
   PrintSetup printSetup;      // the printer last chosen

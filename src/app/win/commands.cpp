@@ -62,6 +62,7 @@ constexpr CommandHandlerRow kCommands[] = {
     {IDM_INTEGRAL, kNoId, [](Application& app) { app.Integrate(); }},
     {IDM_CLEAR_INTEGRAL, kNoId, [](Application& app) { app.ClearIntegral(); }},
     {IDM_KEY_POINTS, kNoId, [](Application& app) { app.ToggleKeyPoints(); }},
+    {IDM_TABLE_OF_VALUES, kNoId, [](Application& app) { app.ToggleValueTable(); }},
 };
 
 }  // namespace

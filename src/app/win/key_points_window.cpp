@@ -7,6 +7,7 @@
 
 #include "app/win/application.h"
 #include "app/win/clipboard_text.h"
+#include "app/win/list_view_notify.h"
 #include "app/win/message_table.h"
 #include "app/win/tool_window_place.h"
 #include "app/win/window_class.h"
@@ -52,27 +53,11 @@ LRESULT OnClose(HWND, WPARAM, LPARAM) {
 }
 
 LRESULT OnListNotify(const NMHDR& header, LPARAM lParam) {
-  switch (header.code) {
-    case LVN_GETDISPINFOA: {
-      auto& info = *reinterpret_cast<NMLVDISPINFOA*>(lParam);
-      if (info.item.mask & LVIF_TEXT) {
-        const std::string& text = Window().Cell(info.item.iItem, info.item.iSubItem);
-        lstrcpynA(info.item.pszText, text.c_str(), info.item.cchTextMax);
-      }
-      return 0;
-    }
-    case NM_DBLCLK:
-      StartTraceAtRow(reinterpret_cast<NMITEMACTIVATE*>(lParam)->iItem);
-      return 0;
-    case NM_RETURN:
-      StartTraceAtRow(static_cast<int>(SendMessageA(header.hwndFrom, LVM_GETNEXTITEM, -1, LVNI_FOCUSED)));
-      return 0;
-    case LVN_KEYDOWN: {
-      const auto& key = *reinterpret_cast<NMLVKEYDOWN*>(lParam);
-      if (key.wVKey == 'C' && GetKeyState(VK_CONTROL) < 0) Window().CopySelectedRows();
-      return 0;
-    }
-  }
+  if (AnswerCellText(header, lParam, [](int row, int column) { return Window().Cell(row, column); })) return 0;
+  if (IsCopyKey(header, lParam)) Window().CopySelectedRows();
+  if (header.code == NM_DBLCLK) StartTraceAtRow(reinterpret_cast<NMITEMACTIVATE*>(lParam)->iItem);
+  if (header.code == NM_RETURN)
+    StartTraceAtRow(static_cast<int>(SendMessageA(header.hwndFrom, LVM_GETNEXTITEM, -1, LVNI_FOCUSED)));
   return 0;
 }
 

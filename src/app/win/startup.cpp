@@ -27,6 +27,7 @@ bool Application::Start() {
   if (!MeasurePanel()) return false;
   if (!immediate.Create()) return false;
   if (!keyPoints.Create(instance, frame, dpi, textFont.get())) return false;
+  if (!valueTable.Create(instance, frame)) return false;
   LoadPrefs();
   graphState.SetRange(-10, 10, -10, 10, false);
   graphState.SetStep(-10, 10, false);

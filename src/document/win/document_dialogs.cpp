@@ -13,7 +13,7 @@ constexpr char kSaveFilters[] = "Corvane graph (*.corvane)\0*.corvane\0";
 using NameBuffer = std::array<char, MAX_PATH>;
 
 // The dialog leaves the current folder alone, so relative names elsewhere keep their meaning.
-OPENFILENAMEA DialogFor(HWND owner, const char* filters, NameBuffer& name, DWORD flags) {
+OPENFILENAMEA DialogFor(HWND owner, const char* filters, const char* extension, NameBuffer& name, DWORD flags) {
   OPENFILENAMEA dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = owner;
@@ -21,7 +21,7 @@ OPENFILENAMEA DialogFor(HWND owner, const char* filters, NameBuffer& name, DWORD
   dialog.nFilterIndex = 1;
   dialog.lpstrFile = name.data();
   dialog.nMaxFile = name.size();
-  dialog.lpstrDefExt = "corvane";
+  dialog.lpstrDefExt = extension;
   dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | flags;
   return dialog;
 }
@@ -30,7 +30,7 @@ OPENFILENAMEA DialogFor(HWND owner, const char* filters, NameBuffer& name, DWORD
 
 std::optional<std::string> ChooseDocumentToOpen(HWND owner) {
   NameBuffer name{};
-  OPENFILENAMEA dialog = DialogFor(owner, kOpenFilters, name, OFN_FILEMUSTEXIST);
+  OPENFILENAMEA dialog = DialogFor(owner, kOpenFilters, "corvane", name, OFN_FILEMUSTEXIST);
   if (!GetOpenFileNameA(&dialog)) return std::nullopt;
   return std::string(name.data());
 }
@@ -38,7 +38,14 @@ std::optional<std::string> ChooseDocumentToOpen(HWND owner) {
 std::optional<std::string> ChooseDocumentToSave(HWND owner, const std::optional<std::string>& current) {
   NameBuffer name{};
   if (current && current->size() < name.size()) current->copy(name.data(), current->size());
-  OPENFILENAMEA dialog = DialogFor(owner, kSaveFilters, name, OFN_OVERWRITEPROMPT);
+  OPENFILENAMEA dialog = DialogFor(owner, kSaveFilters, "corvane", name, OFN_OVERWRITEPROMPT);
+  if (!GetSaveFileNameA(&dialog)) return std::nullopt;
+  return std::string(name.data());
+}
+
+std::optional<std::string> ChooseFileToSave(HWND owner, const char* filters, const char* extension) {
+  NameBuffer name{};
+  OPENFILENAMEA dialog = DialogFor(owner, filters, extension, name, OFN_OVERWRITEPROMPT);
   if (!GetSaveFileNameA(&dialog)) return std::nullopt;
   return std::string(name.data());
 }

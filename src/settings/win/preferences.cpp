@@ -58,6 +58,10 @@ void Application::LoadPrefs() {
   registryKey.RestoreWindowPlacement(kImmediateWindowPlacement, immediate.frameWindow, true, true,
                                      ToolWindowNormalRect(*this, immediate.DefaultSize()));
   documents.ReadStored(registryKey);
+  TableChoice& table = valueTable.choice;
+  table.start = registryKey.ReadData(kTableStartValue, kStoredDoubleBytes, StoredFiniteDouble).value_or(table.start);
+  table.step = registryKey.ReadData(kTableStepValue, kStoredDoubleBytes, StoredFiniteDouble).value_or(table.step);
+  table.followView = registryKey.ReadFlag(kTableFollowValue, table.followView);
 }
 
 void Application::SavePrefs() {
@@ -79,6 +83,9 @@ void Application::SavePrefs() {
   registryKey.SaveWindowPlacement(kImmediateWindowPlacement, immediate.frameWindow, true, true);
   SaveView();
   documents.WriteStored(registryKey);
+  registryKey.WriteData(kTableStartValue, StoredDouble(valueTable.choice.start));
+  registryKey.WriteData(kTableStepValue, StoredDouble(valueTable.choice.step));
+  registryKey.WriteNumber(kTableFollowValue, valueTable.choice.followView ? 1 : 0);
 }
 
 }  // namespace corvane

@@ -22,9 +22,9 @@ HWND FileNameField(HWND dialog) {
 }  // namespace
 
 testing::AssertionResult AnswerFileDialog(const CorvaneApp& app, const std::function<void()>& command,
-                                          const std::string& path) {
+                                          const std::string& path, HWND owner) {
   command();
-  HWND dialog = WaitForOwnedDialog(app, kFileTypeList);
+  HWND dialog = WaitForOwnedDialog(app, kFileTypeList, 10000, owner);
   if (!dialog) return testing::AssertionFailure() << "no file dialog";
   if (!SetTextOf(FileNameField(dialog), path))
     return testing::AssertionFailure() << "cannot type the name";

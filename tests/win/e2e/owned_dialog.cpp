@@ -6,12 +6,13 @@
 
 namespace corvane::e2e {
 
-HWND WaitForOwnedDialog(const CorvaneApp& app, int controlId, int timeoutMs) {
+HWND WaitForOwnedDialog(const CorvaneApp& app, int controlId, int timeoutMs, HWND owner) {
+  if (!owner) owner = app.frame();
   HWND found = nullptr;
   WaitUntil(
       [&] {
         for (HWND window : TopLevelWindows(app.processId(), kDialogClass))
-          if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == app.frame() &&
+          if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == owner &&
               GetDlgItem(window, controlId))
             found = window;
         return found != nullptr;

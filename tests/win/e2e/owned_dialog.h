@@ -9,9 +9,9 @@
 
 namespace corvane::e2e {
 
-// The visible dialog owned by the frame that has a control with controlId, once one shows within
-// timeoutMs; null otherwise.
-HWND WaitForOwnedDialog(const CorvaneApp& app, int controlId, int timeoutMs = 10000);
+// The visible dialog owned by the frame (or by owner) that has a control with controlId, once one
+// shows within timeoutMs; null otherwise.
+HWND WaitForOwnedDialog(const CorvaneApp& app, int controlId, int timeoutMs = 10000, HWND owner = nullptr);
 
 // Presses the dialog's button the way a click does (WM_COMMAND with BN_CLICKED).
 void PressButton(HWND dialog, int buttonId);

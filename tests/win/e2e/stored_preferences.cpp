@@ -100,7 +100,8 @@ std::vector<NamedNumber> DefaultPreferenceTable() {
           {"Break_At_Jumps", 0},
           {"Minor_Grid", 0},
           {"Show_Imm", 0},
-          {"Export_Filter", 1}};
+          {"Export_Filter", 1},
+          {"Table_Follow", 1}};
 }
 
 std::vector<NamedNumber> PlacementValues(const std::string& baseName, const RECT& rect) {

@@ -44,11 +44,16 @@ inline constexpr int kZoomFit = 40028, kEqualScale = 40029, kZoomBox = 40042;
 inline constexpr int kPreviousView = 40030, kNextView = 40031;  // also their accelerators' commands
 inline constexpr int kNew = 40032, kOpen = 40033, kSave = 40034, kSaveAs = 40035;  // also accelerators' commands
 inline constexpr std::array<int, 4> kRecentFiles{40037, 40038, 40039, 40040};
-inline constexpr int kIntegral = 40026, kClearIntegral = 40041;
+inline constexpr int kTableOfValues = 40025, kIntegral = 40026, kClearIntegral = 40041;
 }  // namespace menu
 
 namespace integral {
 inline constexpr int kCurve = 1084, kFrom = 1085, kTo = 1086;
+}
+
+namespace table {
+inline constexpr const char* kTitle = "Table of Values";
+inline constexpr int kStart = 1080, kStep = 1081, kList = 1082, kFollow = 1083, kSaveCsv = 1088;
 }
 
 namespace accelerator {

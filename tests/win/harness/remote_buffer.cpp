@@ -67,10 +67,13 @@ std::string CellText(HWND list, const RemoteBuffer& buffer, int row, int column)
 }  // namespace
 
 std::vector<std::vector<std::string>> ListViewRows(HWND list, int columns) {
-  const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+  return ListViewRows(list, columns, 0, static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)));
+}
+
+std::vector<std::vector<std::string>> ListViewRows(HWND list, int columns, int first, int count) {
   const RemoteBuffer buffer(list, sizeof(LVITEMA) + kCellCapacity + 1);
   std::vector<std::vector<std::string>> rows;
-  for (int row = 0; row < count; ++row) {
+  for (int row = first; row < first + count; ++row) {
     std::vector<std::string> cells;
     for (int column = 0; column < columns; ++column) cells.push_back(CellText(list, buffer, row, column));
     rows.push_back(std::move(cells));

@@ -36,8 +36,9 @@ std::string StatusBarText(HWND bar, int part);
 // One part's rectangle in the status bar's client coordinates (SB_GETRECT); empty when refused.
 RECT StatusBarPartRect(HWND bar, int part);
 
-// A report list view: the texts of its rows' first columns, row by row.
+// A report list view: the texts of its rows' first columns, row by row; of count rows from first.
 std::vector<std::vector<std::string>> ListViewRows(HWND list, int columns);
+std::vector<std::vector<std::string>> ListViewRows(HWND list, int columns, int first, int count);
 // One row's rectangle in the list view's client coordinates (LVM_GETITEMRECT, the whole row).
 RECT ListViewRowRect(HWND list, int row);
 
