@@ -130,6 +130,14 @@ std::vector<double> CurvePieceEnds(const Graph& graph, int curve) {
   return ends;
 }
 
+bool BringIntoView(Graph& graph, double x) {
+  if (!std::isfinite(x) || (x >= graph.xMin && x < graph.xMax)) return false;
+  const double half = graph.xMax / 2 - graph.xMin / 2;
+  if (!graph.SetRange(x - half, x + half, graph.yMin, graph.yMax, true)) return false;
+  graph.RememberView();
+  return true;
+}
+
 void TraceCursor::takeCurve(const Graph& graph, int curve) {
   curve_ = curve;
   stops_ = graph.options.graphMode == GraphMode::Rectangular ? std::vector<double>{}
@@ -194,6 +202,14 @@ bool TraceCursor::StartOn(const Graph& graph, int curve, double position, double
   high_ = high;
   active_ = graph.options.graphMode == GraphMode::Rectangular || !stops_.empty();
   return active_;
+}
+
+void TraceCursor::GoTo(const Graph& graph, double position) {
+  if (!active_) return;
+  takeCurve(graph, curve_);
+  position_ = position;
+  low_ = std::nextafter(position, -INFINITY);
+  high_ = std::nextafter(position, INFINITY);
 }
 
 void TraceCursor::moveTo(const Graph& graph, double position) {

@@ -37,6 +37,11 @@ std::vector<int> PlottedCurves(const Graph& graph);
 // The parameters of the piece ends the plotter draws for a curve, in tracing order.
 std::vector<double> CurvePieceEnds(const Graph& graph, int curve);
 
+// When x lies outside the view (a typed x), the view moves, keeping its width, so that x lies in
+// its middle; redrawn and remembered as a view of its own. False when x is in view already or no
+// such view exists.
+bool BringIntoView(Graph& graph, double x);
+
 class TraceCursor {
  public:
   bool active() const { return active_; }
@@ -54,6 +59,9 @@ class TraceCursor {
   bool StartAt(const Graph& graph, int column, int row);
   // On a curve at a position known to lie in [low, high] (a key point's x and interval).
   bool StartOn(const Graph& graph, int curve, double position, double low, double high);
+  // At exactly that position (typed: x, or t in the curve modes), known to the rounding of its
+  // text to a double.
+  void GoTo(const Graph& graph, double position);
   void Stop() { active_ = false; }
 
   void Move(const Graph& graph, TraceStep step);

@@ -198,6 +198,37 @@ TEST(TraceCursor, ReadoutsShowNoDigitTheirIntervalCannotVouchFor) {
   EXPECT_EQ(cursor.Readout(flat.graph), "y1:  x = 0   y = -5");
 }
 
+// A typed x: the cursor stands exactly there, the readout shows it as typed and no noise of the
+// value; an x outside the view brings the view there, keeping its width.
+TEST(TraceCursor, GoesToATypedPositionAndTheViewFollows) {
+  GraphFixture f;
+  f.graph.equationTexts[0] = "sin(x)";
+  TraceCursor cursor;
+  ASSERT_TRUE(cursor.Start(f.graph));
+  const double pi = std::acos(-1.0);
+  cursor.GoTo(f.graph, pi);
+  EXPECT_EQ(cursor.position(), pi);
+  EXPECT_EQ(cursor.Readout(f.graph), "y1:  x = 3.141593   y = 0");
+  cursor.GoTo(f.graph, 0.1);
+  EXPECT_EQ(cursor.Readout(f.graph), "y1:  x = 0.1   y = 0.09983342");
+  cursor.Move(f.graph, TraceStep::Right);
+  EXPECT_EQ(cursor.position(), f.graph.ColumnToX(203)) << "the keys go on from the column the x lies in";
+
+  EXPECT_FALSE(BringIntoView(f.graph, 9.5));
+  ASSERT_TRUE(BringIntoView(f.graph, 50));
+  EXPECT_EQ(f.graph.xMin, 40);
+  EXPECT_EQ(f.graph.xMax, 60);
+  EXPECT_EQ(f.graph.yMin, -10);
+  EXPECT_FALSE(BringIntoView(f.graph, NAN));
+
+  GraphFixture polar;
+  polar.graph.options.graphMode = GraphMode::Polar;
+  polar.graph.equationTexts[0] = "t";
+  ASSERT_TRUE(cursor.Start(polar.graph));
+  cursor.GoTo(polar.graph, 2.5);
+  EXPECT_EQ(cursor.Readout(polar.graph), "r1:  t = 2.5   r = 2.5   x = -2.002859   y = 1.49618");
+}
+
 // The cross in the curve's colour, with dotted guides to both axes; only the picture given.
 TEST(TraceCursor, DrawsACrossAndDottedGuidesIntoThePictureOnly) {
   GraphFixture f;

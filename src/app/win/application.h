@@ -11,6 +11,7 @@
 
 #include "app/win/dib_canvas.h"
 #include "app/win/key_points_window.h"
+#include "app/win/trace_input.h"
 #include "app/win/value_table_window.h"
 #include "app/win/layout_rules.h"
 #include "app/win/panel_focus.h"
@@ -91,6 +92,8 @@ class Application final : public ProductInfo, public GraphHost, public DocumentH
   // Ends it; the control that had the focus before gets it back.
   void StopTrace();
   void MoveTrace(TraceStep step);
+  // To exactly that x (t in the curve modes), the view following an x outside it: a typed one.
+  void TraceTo(double position);
   // Sizes that follow the DPI: the frame's limits, and a new DPI's suggested frame rectangle.
   void LimitFrameSize(MINMAXINFO& limits) const;
   void DpiChanged(int newDpi, const RECT& suggested);
@@ -185,6 +188,7 @@ class Application final : public ProductInfo, public GraphHost, public DocumentH
   ExportFilter exportFilter = ExportFilter::Bitmap;  // the save dialog's file type chosen last
   Graph graphState{canvas.surface(), *this};
   TraceCursor traceCursor;
+  TraceInput traceInput;  // the line typing opens while trace is on
   KeyPointsWindow keyPoints;  // hidden until toggled
   ValueTableWindow valueTable;  // hidden until toggled
   Documents documents{*this};

@@ -92,6 +92,7 @@ void Application::SetTextFont(const LOGFONTA& font) {
   const auto handle = reinterpret_cast<WPARAM>(textFont.get());
   if (statusBar) SendMessageA(statusBar, WM_SETFONT, handle, TRUE);
   if (keyPoints.list) SendMessageA(keyPoints.list, WM_SETFONT, handle, TRUE);
+  traceInput.SetFont(textFont.get());
 }
 
 // The measured sizes scale with the DPI; the frame takes the system's suggested rectangle.

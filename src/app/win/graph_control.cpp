@@ -87,12 +87,13 @@ LRESULT OnSetCursor(HWND window, WPARAM wParam, LPARAM lParam) {
   return TRUE;
 }
 
-// In trace the graph takes the arrow keys and Esc from the dialog keyboard handling.
+// In trace the graph takes the arrow keys, the characters that open the input line, and Esc from
+// the dialog keyboard handling.
 LRESULT OnGetDlgCode(HWND, WPARAM, LPARAM lParam) {
   if (!GetApplication().traceCursor.active()) return 0;
   const MSG* message = reinterpret_cast<const MSG*>(lParam);
   const bool escape = message && message->message == WM_KEYDOWN && message->wParam == VK_ESCAPE;
-  return DLGC_WANTARROWS | (escape ? DLGC_WANTMESSAGE : 0);
+  return DLGC_WANTARROWS | DLGC_WANTCHARS | (escape ? DLGC_WANTMESSAGE : 0);
 }
 
 struct TraceKey {
@@ -123,6 +124,14 @@ LRESULT OnKeyDown(HWND, WPARAM wParam, LPARAM) {
   return 0;
 }
 
+// A digit, a sign, a point or "=" opens the input line of a typed x.
+LRESULT OnChar(HWND, WPARAM wParam, LPARAM) {
+  Application& app = GetApplication();
+  const auto c = static_cast<char>(wParam);
+  if (app.traceCursor.active() && wParam < 0x80 && TraceInput::Opens(c)) app.traceInput.Open(c);
+  return 0;
+}
+
 // Without the capture the button release may never reach us, so the drag ends here; otherwise
 // the view would go on panning on plain mouse moves.
 LRESULT OnCaptureChanged(HWND window, WPARAM, LPARAM lParam) {
@@ -141,6 +150,7 @@ constexpr MessageRow kGraphRows[] = {
     {WM_LBUTTONUP, OnLeftButtonUp},
     {WM_GETDLGCODE, OnGetDlgCode},
     {WM_KEYDOWN, OnKeyDown},
+    {WM_CHAR, OnChar},
     {WM_CAPTURECHANGED, OnCaptureChanged},
     {WM_CREATE, IgnoreMessage},
     {WM_DESTROY, IgnoreMessage},

@@ -28,6 +28,7 @@ bool Application::Start() {
   if (!immediate.Create()) return false;
   if (!keyPoints.Create(instance, frame, dpi, textFont.get())) return false;
   if (!valueTable.Create(instance, frame)) return false;
+  if (!traceInput.Create(instance, graph, textFont.get())) return false;
   LoadPrefs();
   graphState.SetRange(-10, 10, -10, 10, false);
   graphState.SetStep(-10, 10, false);

@@ -29,6 +29,7 @@ void Application::TraceStarted() {
 }
 
 void Application::StopTrace() {
+  traceInput.Close();
   traceCursor.Stop();
   if (GetFocus() == graph) {
     const bool canTakeIt = focusBeforeTrace && IsWindow(focusBeforeTrace) && IsWindowVisible(focusBeforeTrace) &&
@@ -40,6 +41,13 @@ void Application::StopTrace() {
 
 void Application::MoveTrace(TraceStep step) {
   traceCursor.Move(graphState, step);
+  ShowTrace();
+}
+
+void Application::TraceTo(double position) {
+  if (!traceCursor.active()) return;
+  if (graphState.options.graphMode == GraphMode::Rectangular) BringIntoView(graphState, position);
+  traceCursor.GoTo(graphState, position);
   ShowTrace();
 }
 

@@ -1,6 +1,7 @@
 // Trace mode: F3, the arrow keys, Esc and a click on the graph, read in the status bar's part 1
 // and drawn over the shown picture only.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,9 +15,14 @@
 #include "harness/clipboard.h"
 #include "harness/core_view.h"
 #include "harness/ids.h"
+#include "harness/image.h"
+#include "harness/paths.h"
 #include "harness/shared_run.h"
 #include "harness/steps.h"
 #include "harness/wait.h"
+#include "text/field_rules.h"
+#include "harness/window_query.h"
+#include "e2e/owned_dialog.h"
 
 namespace corvane::e2e {
 namespace {
@@ -90,6 +96,65 @@ TEST_F(Trace, FThreeStartsOnTheFirstCurveAndTheKeysMoveTheCursor) {
   EXPECT_TRUE(WaitUntil([] { return app().focus() == app().control(field::kEquations[1]); }))
       << "the focus goes back to the field that had it";
   EXPECT_FALSE(app().menuChecked(menu::kTrace));
+}
+
+// A digit, a sign, a point or "=" typed in trace opens a line with it; Enter takes the cursor to
+// exactly that x, read there; Esc closes the line and keeps the cursor; a text that is no number
+// keeps the line open; an x outside the view brings the view there.
+TEST_F(Trace, ATypedXTakesTheCursorExactlyThere) {
+  app().menu(menu::kTrace);
+  ASSERT_TRUE(cursor_.Start(core_->graph()));
+  ASSERT_TRUE(ShowsCursor());
+  HWND graph = app().control(control::kGraph);
+  HWND line = FindWindowExA(graph, nullptr, "Edit", nullptr);
+  ASSERT_TRUE(line) << "no input line on the graph";
+  EXPECT_FALSE(IsWindowVisible(line));
+  // The first character opens the line; the rest follow once it has the keys, as a person's do.
+  const auto typed = [&](const std::string& text) {
+    return app().typeText(text.substr(0, 1)) && WaitUntil([&] { return app().focus() == line; }) &&
+           app().typeText(text.substr(1)) && WaitUntil([&] { return TextOf(line) == text; });
+  };
+  const auto typedAndEntered = [&](const std::string& text) {
+    return typed(text) && app().pressKey(VK_RETURN) && WaitUntil([&] { return !IsWindowVisible(line); });
+  };
+
+  ASSERT_TRUE(app().typeText("2"));
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(line) && app().focus() == line; })) << "the line does not open";
+  EXPECT_EQ(TextOf(line), "2");
+  EXPECT_TRUE(SaveImage(app().frameImage(), ScreenshotPath("trace-typed-x.bmp")));
+  ASSERT_TRUE(app().typeText(".5"));
+  ASSERT_TRUE(app().pressKey(VK_RETURN));
+  cursor_.GoTo(core_->graph(), 2.5);
+  EXPECT_TRUE(ShowsCursor());
+  EXPECT_EQ(app().statusText(kReadout), "y1:  x = 2.5   y = 2.992361");
+  EXPECT_TRUE(WaitUntil([&] { return app().focus() == graph; }));
+
+  ASSERT_TRUE(typedAndEntered("=pi/2"));
+  cursor_.GoTo(core_->graph(), std::acos(-1.0) / 2);
+  EXPECT_TRUE(ShowsCursor());
+  EXPECT_EQ(app().statusText(kReadout), "y1:  x = 1.570796   y = 5");
+
+  ASSERT_TRUE(typed("7"));
+  ASSERT_TRUE(app().pressKey(VK_ESCAPE));
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(line); }));
+  EXPECT_TRUE(ShowsCursor()) << "Esc in the line leaves the cursor and the trace as they were";
+  EXPECT_TRUE(app().menuChecked(menu::kTrace));
+
+  ASSERT_TRUE(typed("1+*"));
+  ASSERT_TRUE(app().pressKey(VK_RETURN));
+  ASSERT_TRUE(WaitUntilProgramIdle(app()));
+  EXPECT_TRUE(IsWindowVisible(line)) << "a text that is no number keeps the line";
+  EXPECT_EQ(TextOf(line), "1+*");
+  ASSERT_TRUE(app().pressKey(VK_ESCAPE));
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(line); }));
+
+  ASSERT_TRUE(typedAndEntered("50"));
+  ASSERT_TRUE(BringIntoView(core_->graph(), 50));
+  cursor_.GoTo(core_->graph(), 50);
+  EXPECT_TRUE(ShowsCursor());
+  EXPECT_TRUE(app().waitForText(field::kXMin, FieldNumberText(40)));
+  app().menu(menu::kTrace);
+  EXPECT_TRUE(app().waitForStatusText(kReadout, ""));
 }
 
 TEST_F(Trace, TheMenuItemSwitchesItOnAndOff) {
