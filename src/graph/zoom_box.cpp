@@ -4,9 +4,10 @@
 
 namespace corvane {
 
-void ZoomBox::Begin(std::int32_t x, std::int32_t y) {
+void ZoomBox::Begin(std::int32_t x, std::int32_t y, Button button) {
   armed_ = false;
   active_ = true;
+  button_ = button;
   corners_ = {x, y, x, y};
 }
 

@@ -19,8 +19,12 @@ class ZoomBox {
   bool armed() const { return armed_; }
   bool active() const { return active_; }
 
+  // The button whose press started the box: only its release ends it.
+  enum class Button { Left, Right };
+  Button button() const { return button_; }
+
   // A press starts the box and uses up the arming.
-  void Begin(std::int32_t x, std::int32_t y);
+  void Begin(std::int32_t x, std::int32_t y, Button button);
   void Move(std::int32_t x, std::int32_t y);
   // The release: the box's corners, and the box is gone; none when no box was being drawn.
   std::optional<BoxCorners> End(std::int32_t x, std::int32_t y);
@@ -33,6 +37,7 @@ class ZoomBox {
  private:
   bool armed_ = false;
   bool active_ = false;
+  Button button_ = Button::Right;
   BoxCorners corners_{};
 };
 

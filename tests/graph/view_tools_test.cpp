@@ -224,8 +224,9 @@ TEST(ZoomBox, ArmedForOnePressAndCancelled) {
   EXPECT_FALSE(box.End(1, 1));
   box.Arm();
   EXPECT_TRUE(box.armed());
-  box.Begin(10, 20);
+  box.Begin(10, 20, ZoomBox::Button::Left);
   EXPECT_FALSE(box.armed());
+  EXPECT_EQ(box.button(), ZoomBox::Button::Left);
   EXPECT_TRUE(box.active());
   box.Move(50, 5);
   const std::optional<BoxCorners> corners = box.End(60, 4);
@@ -235,7 +236,7 @@ TEST(ZoomBox, ArmedForOnePressAndCancelled) {
   EXPECT_FALSE(box.active());
 
   box.Arm();
-  box.Begin(1, 1);
+  box.Begin(1, 1, ZoomBox::Button::Right);
   box.Cancel();
   EXPECT_FALSE(box.active());
   EXPECT_FALSE(box.armed());
@@ -246,7 +247,7 @@ TEST(ZoomBox, DrawsADottedOutlineInTheOppositeColour) {
   Canvas picture(20, 10);
   picture.fill(test::kWhite);
   ZoomBox box;
-  box.Begin(15, 2);
+  box.Begin(15, 2, ZoomBox::Button::Right);
   box.Move(4, 7);
   box.Draw(picture);
   for (int y = 0; y < 10; ++y) {
@@ -258,7 +259,7 @@ TEST(ZoomBox, DrawsADottedOutlineInTheOppositeColour) {
   }
   // A box reaching far outside is drawn up to the picture's edges.
   picture.fill(test::kWhite);
-  box.Begin(-100000, 5);
+  box.Begin(-100000, 5, ZoomBox::Button::Right);
   box.Move(100000, 100000);
   box.Draw(picture);
   EXPECT_EQ(picture.at(0, 5), test::kWhite);  // (0 + 5) is odd: a gap of the dots

@@ -101,7 +101,7 @@ class Application final : public ProductInfo, public GraphHost, public DocumentH
   // The zoom box: armed for the next left-button drag (Zoom Box), or drawn by a right-button
   // drag; the release zooms to it, Esc or a lost capture cancels it.
   void ArmZoomBox();
-  void BeginZoomBox(int x, int y);
+  void BeginZoomBox(int x, int y, ZoomBox::Button button);
   void MoveZoomBox(int x, int y);
   void EndZoomBox(int x, int y);
   void CancelZoomBox();

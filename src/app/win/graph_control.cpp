@@ -43,8 +43,9 @@ LRESULT OnMouseLeave(HWND, WPARAM, LPARAM) {
 
 LRESULT OnLeftButtonDown(HWND, WPARAM, LPARAM lParam) {
   Application& app = GetApplication();
+  if (app.zoomBox.active()) return 0;  // a right-button box is being drawn: no drag beside it
   if (app.zoomBox.armed()) {
-    app.BeginZoomBox(MouseX(lParam), MouseY(lParam));
+    app.BeginZoomBox(MouseX(lParam), MouseY(lParam), ZoomBox::Button::Left);
     return 0;
   }
   app.graphClick.press(MouseX(lParam), MouseY(lParam));
@@ -56,7 +57,7 @@ LRESULT OnLeftButtonDown(HWND, WPARAM, LPARAM lParam) {
 LRESULT OnLeftButtonUp(HWND, WPARAM, LPARAM lParam) {
   Application& app = GetApplication();
   if (app.zoomBox.active()) {
-    app.EndZoomBox(MouseX(lParam), MouseY(lParam));
+    if (app.zoomBox.button() == ZoomBox::Button::Left) app.EndZoomBox(MouseX(lParam), MouseY(lParam));
     return 0;
   }
   const bool click = app.graphClick.release(MouseX(lParam), MouseY(lParam));
@@ -68,13 +69,15 @@ LRESULT OnLeftButtonUp(HWND, WPARAM, LPARAM lParam) {
 // A right-button drag draws a zoom box, unless the left button already drags the view.
 LRESULT OnRightButtonDown(HWND, WPARAM, LPARAM lParam) {
   Application& app = GetApplication();
-  if (!app.graphState.dragging && !app.zoomBox.active()) app.BeginZoomBox(MouseX(lParam), MouseY(lParam));
+  if (!app.graphState.dragging && !app.zoomBox.active())
+    app.BeginZoomBox(MouseX(lParam), MouseY(lParam), ZoomBox::Button::Right);
   return 0;
 }
 
 LRESULT OnRightButtonUp(HWND, WPARAM, LPARAM lParam) {
   Application& app = GetApplication();
-  if (app.zoomBox.active()) app.EndZoomBox(MouseX(lParam), MouseY(lParam));
+  if (app.zoomBox.active() && app.zoomBox.button() == ZoomBox::Button::Right)
+    app.EndZoomBox(MouseX(lParam), MouseY(lParam));
   return 0;
 }
 

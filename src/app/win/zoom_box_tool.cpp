@@ -9,8 +9,8 @@ void Application::ArmZoomBox() {
   zoomBox.Arm();
 }
 
-void Application::BeginZoomBox(int x, int y) {
-  zoomBox.Begin(x, y);
+void Application::BeginZoomBox(int x, int y, ZoomBox::Button button) {
+  zoomBox.Begin(x, y, button);
   SetCapture(graph);
   ShowGraph();
 }

@@ -48,9 +48,14 @@ TEST_F(ZoomTools, RightDragDrawsADottedBoxOverThePictureAndItsReleaseZoomsToIt) 
   app().pressInGraph(from, Button::Right);
   app().moveInGraph(to, Button::Right);
   ZoomBox box;
-  box.Begin(from.x, from.y);
+  box.Begin(from.x, from.y, ZoomBox::Button::Right);
   box.Move(to.x, to.y);
   EXPECT_TRUE(app().graphShows(core.render([&](Canvas& picture) { box.Draw(picture); })));
+  // A left click meanwhile neither pans nor ends the box.
+  app().pressInGraph({100, 100}, Button::Left);
+  app().releaseInGraph({120, 90}, Button::Left);
+  EXPECT_TRUE(app().graphShows(core.render([&](Canvas& picture) { box.Draw(picture); })));
+  EXPECT_TRUE(FieldsShow(core.graph()));
 
   const auto lines = app().traceOf([&] { app().releaseInGraph(to, Button::Right); });
   EXPECT_EQ(Count(lines, "ZoomBox"), 1) << testing::PrintToString(lines);
