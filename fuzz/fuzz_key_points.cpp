@@ -1,6 +1,6 @@
 // The key point finder on arbitrary equations, views and canvas widths: it ends, its work stays
 // within MaxKeyPointEvaluations, every list keeps the limit and its order, every point lies in the
-// view, and every root, intersection and asymptote it reports shows the bracket rule's evidence
+// view, and every root, intersection, asymptote and inflection it reports shows the evidence
 // when its curves are evaluated afresh (key_point_checks.h).
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -17,6 +17,7 @@
 #include "engine/expression.h"
 #include "fuzz_check.h"
 #include "graph/canvas.h"
+#include "graph/equation_function.h"
 #include "graph/graph.h"
 #include "graph/key_points.h"
 #include "key_point_checks.h"
@@ -96,7 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const double value = Evaluate(graph.equationTexts[p.curve], x);
       return p.otherCurve < 0 ? value : value - Evaluate(graph.equationTexts[p.otherCurve], x);
     };
-    const std::string fault = corvane::test::BracketRuleFault(f, p);
+    corvane::EquationFunction second;
+    second.compileDerivative(graph.equationTexts[p.curve], 2);
+    const std::string fault = corvane::test::BracketRuleFault(f, p, [&](double x) { return second.at(x); });
     FUZZ_CHECK(fault.empty(), "%s", fault.c_str());
   }
   return 0;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "engine/builtins.h"
+#include "engine/reference.h"
 
 namespace corvane {
 namespace {
@@ -18,6 +20,15 @@ EquationFunction::EquationFunction(std::string variable) : variable_(std::move(v
 }
 
 bool EquationFunction::compile(const std::string& text) { return expression_.compile(text); }
+
+bool EquationFunction::compileDerivative(const std::string& text, int order) {
+  std::optional<Reference> reference = MakeReference(text, variable_);
+  if (!reference || order < 1 || order > 2) return false;
+  // A name no equation or variable can have, so the text's own names never meet it.
+  constexpr const char* kSelf = "f_";
+  context_.defineReference(kSelf, std::move(*reference));
+  return expression_.compile(kSelf + std::string(order, '\'') + "(" + variable_ + ")");
+}
 
 double EquationFunction::at(double x) {
   context_.setVariable(variable_, x);

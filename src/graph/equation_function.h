@@ -18,6 +18,9 @@ class EquationFunction {
   EquationFunction& operator=(const EquationFunction&) = delete;
 
   bool compile(const std::string& text);
+  // The exact derivative of that order (1 or 2) of the text instead, by the engine's rules of
+  // calculus (not a difference quotient): not a number where it is undefined, as at a jump.
+  bool compileDerivative(const std::string& text, int order);
   double at(double x);
   // ys as long as xs.
   void at(std::span<const double> xs, std::span<double> ys);

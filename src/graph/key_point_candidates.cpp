@@ -98,4 +98,18 @@ std::vector<Candidate> FindCandidates(std::span<const double> xs, std::span<cons
   return Scan(xs, values).run();
 }
 
+std::vector<Candidate> FindSignChanges(std::span<const double> xs, std::span<const double> values) {
+  std::vector<Candidate> found;
+  const auto usable = [&](std::size_t i) { return !std::isnan(xs[i]) && std::isfinite(values[i]) && values[i] != 0; };
+  for (std::size_t i = 0; i + 1 < values.size(); ++i) {
+    if (!usable(i)) continue;
+    // The next sample, or the one after a sample that is 0 or no number.
+    std::size_t j = i + 1;
+    if (!usable(j) && j + 1 < values.size() && !std::isnan(xs[j])) ++j;
+    if (usable(j) && OppositeSigns(values[i], values[j]))
+      found.push_back({CandidateType::SignChange, i, xs[i], xs[j], values[i], values[j]});
+  }
+  return found;
+}
+
 }  // namespace corvane

@@ -31,6 +31,11 @@ struct Candidate {
 // Every candidate of the values at xs, by sample. A sample whose x is not a number takes no part.
 std::vector<Candidate> FindCandidates(std::span<const double> xs, std::span<const double> values);
 
+// The sign changes of the values at xs: brackets between samples of opposite signs with at most one
+// sample between them that is 0 or no number (a second derivative at an inflection), each a
+// SignChange candidate, by sample.
+std::vector<Candidate> FindSignChanges(std::span<const double> xs, std::span<const double> values);
+
 // The most candidates FindCandidates gives for that many samples: at each one a point of its own
 // (exact zero, zero run, infinite value), one with the next sample (sign change, edge) and the end
 // of an extremum bracket.

@@ -25,8 +25,12 @@ double WithoutNegativeZero(double x) { return x == 0 ? 0.0 : x; }
 // The middle of [low, high], without overflow.
 double Between(double low, double high) { return WithoutNegativeZero(low / 2 + high / 2); }
 
-// Half the distance from low to high, without overflow.
-double HalfWidth(double low, double high) { return high / 2 - low / 2; }
+// The distance from low to high: exact among the smallest doubles, halved where it would overflow
+// (only ratios of widths are taken).
+double Width(double low, double high) {
+  const double width = high - low;
+  return std::isfinite(width) ? width : 2 * (high / 2 - low / 2);
+}
 
 // How far the finite values lie from y.
 double Spread(double y, std::initializer_list<double> values) {
@@ -53,6 +57,39 @@ class Refiner {
       case CandidateType::Maximum: return extremum(c);
       case CandidateType::YIntercept: return yIntercept();
     }
+  }
+
+  void inflection(const Candidate& c, const RealFunction& second) {
+    // Where the sign of the low end gives way, to the other sign, to 0 or to no number.
+    const bool lowNegative = c.lowValue < 0;
+    const auto lowSign = [&](double value) { return value != 0 && !std::isnan(value) && (value < 0) == lowNegative; };
+    const DoublePair split = SplitDoubles([&](double t) { return lowSign(second(t)); }, c.low, c.high);
+    const double atSplitHigh = second(split.high);
+    // At an undefined double, that double; else the end nearer the sign change.
+    const bool lowNearer = std::fabs(second(split.low)) <= std::fabs(atSplitHigh);
+    double x = WithoutNegativeZero(std::isnan(atSplitHigh) || !lowNearer ? split.high : split.low);
+    double low = split.low, high = split.high;
+    if (atSplitHigh == 0) {
+      // The middle of the run of zeros, as for a root.
+      const double last = SplitDoubles([&](double t) { return second(t) == 0; }, split.high, c.high).low;
+      const double middle = Between(split.high, last);
+      x = second(middle) == 0 ? middle : WithoutNegativeZero(split.high);
+      low = split.high;
+      high = last;
+    }
+    // Beyond the zeros or the undefined double, the other sign: a sign change, not a touch.
+    const double beyond = second(std::isfinite(atSplitHigh) && atSplitHigh != 0 ? high : NextDouble(high));
+    if (beyond == 0 || std::isnan(beyond) || lowSign(beyond)) return;
+    // Continuous: f changes far less across the narrowed bracket than across the samples'.
+    const double before = PreviousDouble(low), after = NextDouble(high);
+    const double atLow = f(before), atHigh = f(after);
+    const double sampledChange = std::fabs(f(c.high) - f(c.low));
+    const double change = std::fabs(atHigh - atLow);
+    if (!std::isfinite(atLow) || !std::isfinite(atHigh) ||
+        !(change == 0 || Fell(sampledChange, change, Width(c.low, c.high), Width(before, after))))
+      return;
+    const double y = f(x);
+    if (std::isfinite(y)) add(KeyPointKind::Inflection, x, y, low, high, Spread(y, {atLow, atHigh}));
   }
 
  private:
@@ -105,7 +142,7 @@ class Refiner {
     }
     // A bracket that began between neighbouring doubles cannot show how |f| behaves: a root.
     const bool sampledAsNeighbours = NextDouble(c.low) == c.high;
-    if (sampledAsNeighbours || Fell(g0, g, HalfWidth(c.low, c.high), HalfWidth(narrowed->low, narrowed->high)))
+    if (sampledAsNeighbours || Fell(g0, g, Width(c.low, c.high), Width(narrowed->low, narrowed->high)))
       addRoot(WithoutNegativeZero(lowSize <= highSize ? narrowed->low : narrowed->high), narrowed->low, narrowed->high);
   }
 
@@ -124,7 +161,7 @@ class Refiner {
     // no root there.
     const double sampled = std::fabs(finiteLow ? c.lowValue : c.highValue);
     if (sampled == 0) return;
-    if (atEnd == 0 || Fell(sampled, std::fabs(atEnd), HalfWidth(c.low, c.high), HalfWidth(split.low, split.high))) {
+    if (atEnd == 0 || Fell(sampled, std::fabs(atEnd), Width(c.low, c.high), Width(split.low, split.high))) {
       addRoot(WithoutNegativeZero(end), atEnd == 0 ? end : split.low, atEnd == 0 ? end : split.high);
     } else if (!pair() && Grew(sampled, std::fabs(atEnd))) {
       addAsymptote(end, split.low, split.high);
@@ -225,6 +262,11 @@ class Refiner {
 
 void RefineCandidate(const Candidate& candidate, const ListFunction& list, std::vector<KeyPoint>& points) {
   Refiner(list, points).refine(candidate);
+}
+
+void RefineInflection(const Candidate& candidate, const ListFunction& curve, const RealFunction& second,
+                      std::vector<KeyPoint>& points) {
+  Refiner(curve, points).inflection(candidate, second);
 }
 
 }  // namespace corvane

@@ -27,9 +27,17 @@ struct ListFunction {
 // Appends the points the candidate holds (none, one or two) to points.
 void RefineCandidate(const Candidate& candidate, const ListFunction& list, std::vector<KeyPoint>& points);
 
+// A candidate read off a curve's second derivative (a sign change or a zero between samples of
+// opposite signs): an inflection where the sign change, narrowed to neighbouring doubles, lies
+// where the curve is continuous. The second derivative may be undefined where it changes sign
+// (x*abs(x) at 0).
+void RefineInflection(const Candidate& candidate, const ListFunction& curve, const RealFunction& second,
+                      std::vector<KeyPoint>& points);
+
 constexpr int kMaxFlatDoublings = 32;
 
-// The most calls of f and curveValue together that RefineCandidate makes for one candidate. The
+// The most calls of f, curveValue and a second derivative together that RefineCandidate or
+// RefineInflection makes for one candidate. The
 // longest road is an extremum that touches the axis: Brent's search, two probes, the flat stretch
 // on both sides, the double nearest the touch with its neighbours and value, the run of zeros
 // around it with its middle, and an intersection's value with its neighbours'.

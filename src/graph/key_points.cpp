@@ -20,7 +20,12 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 class Curve {
  public:
   Curve(int slot, std::size_t& evaluations) : slot_(slot), evaluations_(evaluations) {}
-  bool compile(const std::string& text) { return function_.compile(text); }
+  // The curve and its exact second derivative (none where the engine cannot derive it).
+  bool compile(const std::string& text) {
+    hasSecond_ = second_.compileDerivative(text, 2);
+    return function_.compile(text);
+  }
+  bool hasSecond() const { return hasSecond_; }
   int slot() const { return slot_; }
 
   // Not a number where the evaluation fails: no key point is claimed there.
@@ -29,22 +34,34 @@ class Curve {
     return function_.at(x);
   }
 
-  // The values at the samples' xs in one batch; not a number where the sample has no x.
+  double secondAt(double x) {
+    ++evaluations_;
+    return second_.at(x);
+  }
+
+  // The values at the samples' xs in one batch, and the second derivative's; not a number where
+  // the sample has no x.
   void sample(std::span<const double> xs) {
+    sampleInto(function_, xs, values);
+    if (hasSecond_) sampleInto(second_, xs, secondValues);
+  }
+
+  std::vector<double> values, secondValues;
+
+ private:
+  void sampleInto(EquationFunction& function, std::span<const double> xs, std::vector<double>& out) {
     evaluations_ += xs.size();
-    values.resize(xs.size());
-    function_.at(xs, values);
+    out.resize(xs.size());
+    function.at(xs, out);
     for (std::size_t i = 0; i < xs.size(); ++i) {
-      if (std::isnan(xs[i])) values[i] = kNaN;
+      if (std::isnan(xs[i])) out[i] = kNaN;
     }
   }
 
-  std::vector<double> values;
-
- private:
   int slot_;
   std::size_t& evaluations_;
-  EquationFunction function_;
+  EquationFunction function_, second_;
+  bool hasSecond_ = false;
 };
 
 // The x of each column, then the last double of the view (so that the last column's stretch is
@@ -91,6 +108,11 @@ class ListFinder {
     }
     std::vector<KeyPoint> points;
     for (const Candidate& candidate : candidates) RefineCandidate(candidate, list, points);
+    if (!other && curve.hasSecond()) {
+      const RealFunction second = [&](double x) { return curve.secondAt(x); };
+      for (const Candidate& candidate : FindSignChanges(xs_, curve.secondValues))
+        RefineInflection(candidate, list, second, points);
+    }
     mergeNeighbours(points);
     if (points.size() > kMaxKeyPointsPerList) {
       found_.cuts.push_back({list.curve, list.otherCurve, points.size() - kMaxKeyPointsPerList});
@@ -131,6 +153,7 @@ const char* KeyPointKindName(KeyPointKind kind) {
     case KeyPointKind::YIntercept: return "y-intercept";
     case KeyPointKind::Intersection: return "intersection";
     case KeyPointKind::Asymptote: return "asymptote";
+    case KeyPointKind::Inflection: return "inflection";
   }
   return "";
 }
@@ -170,10 +193,12 @@ KeyPoints FindKeyPoints(const Graph& graph) {
 std::size_t MaxKeyPointEvaluations(int columns, int curves) {
   const std::size_t n = static_cast<std::size_t>(std::max(curves, 0));
   const std::size_t samples = static_cast<std::size_t>(std::max(columns, 0)) + 1;
-  // Every candidate of a list, and the y-intercept of a curve's; a pair's function evaluates both.
-  const std::size_t perList = (MaxCandidates(samples) + 1) * kMaxRefineCalls;
+  // Every candidate of a list, those of a curve's second derivative and the y-intercept of a
+  // curve's; a pair's function evaluates both curves.
+  const std::size_t perPair = MaxCandidates(samples) * kMaxRefineCalls;
+  const std::size_t perCurve = 2 * samples + (2 * MaxCandidates(samples) + 1) * kMaxRefineCalls;
   const std::size_t pairs = n * (n - (n > 0 ? 1 : 0)) / 2;
-  return n * (samples + perList) + pairs * 2 * perList;
+  return n * perCurve + pairs * 2 * perPair;
 }
 
 }  // namespace corvane

@@ -1,11 +1,14 @@
 #pragma once
 // The key points of the plotted rectangular curves over the visible x range: roots, local minima
-// and maxima, y-intercepts, vertical asymptotes, and the intersections of every pair of curves.
+// and maxima, inflections, y-intercepts, vertical asymptotes, and the intersections of every pair
+// of curves.
 //
 // Candidates are read off the curves' values on the canvas's columns (key_point_candidates.h) and
 // each is narrowed by the bracket rule (key_point_refine.h), which never looks at the y range: a
 // sign change that narrows to neighbouring doubles is a root when |f| fell on the way, a pole
-// when it grew, a jump when it stayed apart. Points of one kind closer than a column merge. Each
+// when it grew, a jump when it stayed apart. An inflection is a sign change of the exact second
+// derivative (the engine's, never a difference quotient) where the curve is continuous. Points
+// of one kind closer than a column merge. Each
 // curve and each pair lists at most kMaxKeyPointsPerList points, the leftmost; the points past
 // that are counted. The work per replot is bounded whatever the curves do: see
 // MaxKeyPointEvaluations.
@@ -17,9 +20,9 @@ namespace corvane {
 
 class Graph;
 
-enum class KeyPointKind { Root, Minimum, Maximum, YIntercept, Intersection, Asymptote };
+enum class KeyPointKind { Root, Minimum, Maximum, YIntercept, Intersection, Asymptote, Inflection };
 
-// "root", "minimum", "maximum", "y-intercept", "intersection", "asymptote".
+// "root", "minimum", "maximum", "y-intercept", "intersection", "asymptote", "inflection".
 const char* KeyPointKindName(KeyPointKind kind);
 
 constexpr std::size_t kMaxKeyPointsPerList = 200;
@@ -58,7 +61,8 @@ std::string KeyPointCurveName(int curve, int otherCurve);
 // the rectangular mode, nor in a view whose width overflows.
 KeyPoints FindKeyPoints(const Graph& graph);
 
-// The most evaluations FindKeyPoints makes on a canvas of that many columns with that many curves.
+// The most evaluations FindKeyPoints makes on a canvas of that many columns with that many curves
+// (an evaluation of a second derivative counting as one).
 std::size_t MaxKeyPointEvaluations(int columns, int curves);
 
 }  // namespace corvane

@@ -15,8 +15,24 @@ namespace corvane::test {
 inline bool OppositeSigns(double p, double q) { return (p > 0 && q < 0) || (p < 0 && q > 0); }
 
 // Empty when the point holds, else what is wrong with it. f is the curve, or for an intersection
-// the difference of its two curves.
-inline std::string BracketRuleFault(const std::function<double(double)>& f, const KeyPoint& p) {
+// the difference of its two curves; second the curve's second derivative, for an inflection.
+inline std::string BracketRuleFault(const std::function<double(double)>& f, const KeyPoint& p,
+                                    const std::function<double(double)>& second = {}) {
+  if (p.kind == KeyPointKind::Inflection) {
+    // The second derivative has opposite signs on either side of the interval (at its ends, or
+    // just beyond where it is 0 or undefined there), and the curve a value at x.
+    const auto side = [&](double end, double beyond) {
+      const double value = second(end);
+      return std::isfinite(value) && value != 0 ? value : second(beyond);
+    };
+    if (second && OppositeSigns(side(p.xLow, PreviousDouble(p.xLow)), side(p.xHigh, NextDouble(p.xHigh))) &&
+        p.xLow <= p.x && p.x <= p.xHigh && std::isfinite(f(p.x)))
+      return "";
+    std::ostringstream fault;
+    fault.precision(17);
+    fault << "inflection at " << p.x << " in [" << p.xLow << ", " << p.xHigh << "] without a sign change of f''";
+    return fault.str();
+  }
   if (p.kind != KeyPointKind::Root && p.kind != KeyPointKind::Intersection && p.kind != KeyPointKind::Asymptote)
     return "";
   const double at = f(p.x), low = f(p.xLow), high = f(p.xHigh);

@@ -41,6 +41,7 @@ TEST(KeyPointRows, ShowNoDigitTheIntervalCannotVouchFor) {
   EXPECT_EQ(row("y2", "maximum", "0"), (Cells{"y2", "maximum", "0", "1"}));
   EXPECT_EQ(row("y3", "root", "3.141593"), (Cells{"y3", "root", "3.141593", "0"}));
   EXPECT_EQ(row("y3", "asymptote", "1.570796"), (Cells{"y3", "asymptote", "1.570796", ""}));
+  EXPECT_EQ(row("y3", "inflection", "3.141593"), (Cells{"y3", "inflection", "3.141593", "0"}));
 }
 
 TEST(KeyPointRows, ACutListEndsWithARowSayingHowManyMore) {

@@ -13,6 +13,7 @@
 #include "engine/builtins.h"
 #include "engine/expression.h"
 #include "graph/double_search.h"
+#include "graph/equation_function.h"
 #include "key_point_checks.h"
 #include "recording_host.h"
 
@@ -72,6 +73,17 @@ double Evaluate(const std::string& text, double x) {
   Expression expression(context);
   context.setVariable("x", x);
   return expression.compile(text) && expression.evaluate() ? expression.result() : NAN;
+}
+
+// What the bracket rule's check finds wrong with a point of the curves texts, each evaluated afresh.
+std::string Fault(const std::vector<std::string>& texts, const KeyPoint& p) {
+  const auto f = [&](double x) {
+    const double value = Evaluate(texts[p.curve], x);
+    return p.otherCurve < 0 ? value : value - Evaluate(texts[p.otherCurve], x);
+  };
+  EquationFunction second;
+  second.compileDerivative(texts[p.curve], 2);
+  return test::BracketRuleFault(f, p, [&](double x) { return second.at(x); });
 }
 
 TEST(KeyPoints, SineHasItsSevenRootsAndItsExtremaOnMinusTenToTen) {
@@ -173,13 +185,51 @@ TEST(KeyPoints, AsymptotesAtEveryPoleAndNowhereElse) {
       ASSERT_EQ(poles.size(), c.poles.size()) << c.text << " on " << width;
       for (std::size_t i = 0; i < poles.size(); ++i) EXPECT_TRUE(WithinUlps(poles[i], c.poles[i], 1)) << c.text;
       for (const KeyPoint& p : curve.found.points) {
-        EXPECT_EQ(test::BracketRuleFault([&](double x) { return Evaluate(c.text, x); }, p), "") << c.text;
+        EXPECT_EQ(Fault({c.text}, p), "") << c.text;
       }
     }
   }
   const KeyPointsOf peak({"1/(x^2+0.0000000001)"});
   ASSERT_EQ(peak.xs(KeyPointKind::Maximum).size(), 1u);
   EXPECT_NEAR(peak.xs(KeyPointKind::Maximum)[0], 0, 1e-9);
+}
+
+struct InflectionCase {
+  const char* text;
+  std::vector<double> inflections;
+};
+
+// A sign change of the exact second derivative where the curve is continuous: at a zero of f'',
+// where f'' is undefined (x*abs(x) at 0), never at a pole (tan's, 1/x's), a jump or a touch of
+// f'' = 0 without a change of sign (x^4).
+TEST(KeyPoints, InflectionsWhereTheSecondDerivativeChangesSign) {
+  const InflectionCase cases[] = {
+      {"x^3", {0}},
+      {"x^3/50-x", {0}},
+      {"sin(x)", {-3 * kPi, -2 * kPi, -kPi, 0, kPi, 2 * kPi, 3 * kPi}},
+      {"tan(x)", {-3 * kPi, -2 * kPi, -kPi, 0, kPi, 2 * kPi, 3 * kPi}},
+      {"x*abs(x)", {0}},
+      {"(x-1)^3+x", {1}},
+      {"x^2", {}},
+      {"x^4", {}},
+      {"1/x", {}},
+      {"floor(x)", {}},
+      {"exp(x)", {}},
+  };
+  for (const InflectionCase& c : cases) {
+    for (const int width : {400, 401, 333}) {
+      const KeyPointsOf curve({c.text}, {.width = width});
+      const std::vector<double> found = curve.xs(KeyPointKind::Inflection);
+      ASSERT_EQ(found.size(), c.inflections.size()) << c.text << " on " << width;
+      for (std::size_t i = 0; i < found.size(); ++i) EXPECT_NEAR(found[i], c.inflections[i], 4e-15) << c.text;
+      for (const KeyPoint& p : curve.of(0)) {
+        if (p.kind == KeyPointKind::Inflection) {
+          EXPECT_EQ(p.y, Evaluate(c.text, p.x)) << c.text;
+          EXPECT_EQ(Fault({c.text}, p), "") << c.text;
+        }
+      }
+    }
+  }
 }
 
 // floor(x) is zero on [0, 1): one root where that interval begins, none at the jumps.
@@ -355,6 +405,8 @@ TEST(KeyPoints, KindNames) {
   EXPECT_STREQ(KeyPointKindName(KeyPointKind::Maximum), "maximum");
   EXPECT_STREQ(KeyPointKindName(KeyPointKind::YIntercept), "y-intercept");
   EXPECT_STREQ(KeyPointKindName(KeyPointKind::Intersection), "intersection");
+  EXPECT_STREQ(KeyPointKindName(KeyPointKind::Asymptote), "asymptote");
+  EXPECT_STREQ(KeyPointKindName(KeyPointKind::Inflection), "inflection");
 }
 
 TEST(KeyPoints, NoneInTheCurveModesAndNoneForAnEmptySet) {
@@ -405,11 +457,7 @@ TEST(KeyPoints, HostileCurvesStayWithinTheBoundAndReportOnlyTruePoints) {
     std::map<std::pair<int, int>, std::size_t> perList;
     for (const KeyPoint& p : hostile.found.points) {
       ++perList[{p.curve, p.otherCurve}];
-      const auto f = [&](double x) {
-        const double value = Evaluate(c.texts[p.curve], x);
-        return p.otherCurve < 0 ? value : value - Evaluate(c.texts[p.otherCurve], x);
-      };
-      EXPECT_EQ(test::BracketRuleFault(f, p), "") << c.name;
+      EXPECT_EQ(Fault(c.texts, p), "") << c.name;
       EXPECT_TRUE(p.x >= hostile.graph().xMin && p.x < hostile.graph().xMax) << c.name << " at " << p.x;
     }
     for (const auto& [list, count] : perList) EXPECT_LE(count, kMaxKeyPointsPerList) << c.name;

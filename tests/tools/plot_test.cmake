@@ -245,7 +245,7 @@ execute_process(COMMAND "${PLOT}" --points --eq "sin(x)" --eq "cos(x)" WORKING_D
                 RESULT_VARIABLE points_status OUTPUT_VARIABLE points ERROR_VARIABLE points_error)
 string(REPLACE "\t" "|" points "${points}")
 foreach(line "y1|root|0|0" "y1|root|3.141592653589793|0" "y1|root|-9.42477796076938|0"
-             "y1|y-intercept|0|0" "y2|y-intercept|0|1" "y2|root|1.5707963267948966|0")
+             "y1|y-intercept|0|0" "y2|y-intercept|0|1" "y2|root|1.5707963267948966|0" "y1|inflection|0|0")
   string(FIND "${points}" "${line}\n" found)
   if(found EQUAL -1)
     fail("--points lacks '${line}': ${points}")
@@ -255,8 +255,9 @@ string(FIND "${points}" "y1&y2|intersection|" first_pair)
 string(FIND "${points}" "y2|" first_y2)
 string(REGEX MATCHALL "[^\n]+" point_lines "${points}")
 list(LENGTH point_lines point_count)
-# sin: 7 roots, 6 extrema, the intercept; cos: 6 roots, 7 extrema, the intercept; 6 meetings.
-if(NOT points_status EQUAL 0 OR NOT point_count EQUAL 34 OR first_pair LESS first_y2
+# sin: 7 roots, 6 extrema, 7 inflections, the intercept; cos: 6 roots, 7 extrema, 6 inflections,
+# the intercept; 6 meetings.
+if(NOT points_status EQUAL 0 OR NOT point_count EQUAL 47 OR first_pair LESS first_y2
    OR NOT points_error STREQUAL "")
   fail("--points: status ${points_status}, ${point_count} lines, stderr '${points_error}'")
 endif()
