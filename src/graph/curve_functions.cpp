@@ -1,13 +1,20 @@
 #include <cmath>
 
 #include "engine/builtins.h"
+#include "engine/degrees.h"
 #include "graph/curve_plotter.h"
 
 namespace corvane {
 
-ParametricCurve::ParametricCurve() {
-  registerBuiltins(xContext_);
-  registerBuiltins(yContext_);
+void PolarPoint(double r, double t, AngleUnit unit, double& x, double& y) {
+  const bool degrees = unit == AngleUnit::Degrees;
+  x = r * (degrees ? CosDegrees(t) : std::cos(t));
+  y = r * (degrees ? SinDegrees(t) : std::sin(t));
+}
+
+ParametricCurve::ParametricCurve(AngleUnit unit) {
+  registerBuiltins(xContext_, unit);
+  registerBuiltins(yContext_, unit);
 }
 
 bool ParametricCurve::compile(const std::string& xText, const std::string& yText) {
@@ -20,30 +27,26 @@ void ParametricCurve::pointsAt(std::span<const double> ts, std::span<double> xs,
   y_.evaluateBatch("t", ts, ys);
 }
 
-PolarCurve::PolarCurve() { registerBuiltins(context_); }
+PolarCurve::PolarCurve(AngleUnit unit) : unit_(unit) { registerBuiltins(context_, unit); }
 
 bool PolarCurve::compile(const std::string& rText) { return r_.compile(rText); }
 
 void PolarCurve::pointsAt(std::span<const double> ts, std::span<double> xs, std::span<double> ys) {
   r_.evaluateBatch("t", ts, xs);
-  for (std::size_t i = 0; i < ts.size(); ++i) {
-    const double r = xs[i];
-    xs[i] = r * std::cos(ts[i]);
-    ys[i] = r * std::sin(ts[i]);
-  }
+  for (std::size_t i = 0; i < ts.size(); ++i) PolarPoint(xs[i], ts[i], unit_, xs[i], ys[i]);
 }
 
 bool TracePieces(const Graph& graph, int curve, PieceSink& sink) {
   const auto& texts = graph.equationTexts;
   switch (graph.options.graphMode) {
     case GraphMode::Parametric: {
-      ParametricCurve pair;
+      ParametricCurve pair(graph.options.angleUnit);
       if (!pair.compile(texts[2 * curve], texts[2 * curve + 1])) return false;
       TraceCurve(graph, pair, sink);
       return true;
     }
     case GraphMode::Polar: {
-      PolarCurve polar;
+      PolarCurve polar(graph.options.angleUnit);
       if (!polar.compile(texts[curve])) return false;
       TraceCurve(graph, polar, sink);
       return true;
@@ -55,12 +58,12 @@ bool TracePieces(const Graph& graph, int curve, PieceSink& sink) {
 }
 
 void Graph::PlotParametric(const std::string& xText, const std::string& yText, Pixel color) {
-  ParametricCurve curve;
+  ParametricCurve curve(options.angleUnit);
   if (curve.compile(xText, yText)) TraceCurve(*this, curve, color);
 }
 
 void Graph::PlotPolar(const std::string& rText, Pixel color) {
-  PolarCurve curve;
+  PolarCurve curve(options.angleUnit);
   if (curve.compile(rText)) TraceCurve(*this, curve, color);
 }
 

@@ -35,11 +35,14 @@ void TraceCurve(const Graph& graph, CurveFunction& curve, PieceSink& sink);
 // does not show.
 void TraceCurve(Graph& graph, CurveFunction& curve, Pixel color);
 
-// x = X(t), y = Y(t), each expression in a context of its own. A failed evaluation gives what
-// result() then holds.
+// The point at radius r and angle t, t in unit: with t in degrees a quarter turn is exact.
+void PolarPoint(double r, double t, AngleUnit unit, double& x, double& y);
+
+// x = X(t), y = Y(t), each expression in a context of its own with the built-ins in unit. A failed
+// evaluation gives what result() then holds.
 class ParametricCurve final : public CurveFunction {
  public:
-  ParametricCurve();
+  explicit ParametricCurve(AngleUnit unit);
   bool compile(const std::string& xText, const std::string& yText);
   void pointsAt(std::span<const double> ts, std::span<double> xs, std::span<double> ys) override;
 
@@ -48,14 +51,15 @@ class ParametricCurve final : public CurveFunction {
   Expression x_{xContext_}, y_{yContext_};
 };
 
-// x = R(t) cos t, y = R(t) sin t.
+// x = R(t) cos t, y = R(t) sin t, t and the built-ins in unit.
 class PolarCurve final : public CurveFunction {
  public:
-  PolarCurve();
+  explicit PolarCurve(AngleUnit unit);
   bool compile(const std::string& rText);
   void pointsAt(std::span<const double> ts, std::span<double> xs, std::span<double> ys) override;
 
  private:
+  AngleUnit unit_;
   EvalContext context_;
   Expression r_{context_};
 };

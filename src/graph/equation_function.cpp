@@ -15,8 +15,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
 
-EquationFunction::EquationFunction(std::string variable) : variable_(std::move(variable)) {
-  registerBuiltins(context_);
+EquationFunction::EquationFunction(AngleUnit unit, std::string variable) : variable_(std::move(variable)) {
+  registerBuiltins(context_, unit);
 }
 
 bool EquationFunction::compile(const std::string& text) { return expression_.compile(text); }

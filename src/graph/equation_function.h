@@ -1,10 +1,11 @@
 #pragma once
 // One equation of one variable (x for y = f(x), t in the curve modes), compiled once in a context
-// of its own with the built-ins: its value at one point, or at many in one batch; not a number
-// wherever the evaluation fails.
+// of its own with the built-ins in a unit: its value at one point, or at many in one batch; not a
+// number wherever the evaluation fails.
 #include <span>
 #include <string>
 
+#include "engine/builtins.h"
 #include "engine/eval_context.h"
 #include "engine/expression.h"
 
@@ -12,7 +13,7 @@ namespace corvane {
 
 class EquationFunction {
  public:
-  explicit EquationFunction(std::string variable = "x");
+  explicit EquationFunction(AngleUnit unit, std::string variable = "x");
   // The expression keeps a pointer to the context.
   EquationFunction(const EquationFunction&) = delete;
   EquationFunction& operator=(const EquationFunction&) = delete;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/builtins.h"
 #include "graph/pixel.h"
 
 namespace corvane {
@@ -47,6 +48,7 @@ struct GraphOptions {
   bool smoothCurves = false;  // anti-aliased curves
   bool breakAtJumps = false;  // no piece across a pole of a rectangular curve
   bool minorGrid = false;     // fainter lines at a fifth of the tick spacing
+  AngleUnit angleUnit = AngleUnit::Radians;  // of the equations, the polar angle and the console
 
   bool operator==(const GraphOptions&) const = default;
 };

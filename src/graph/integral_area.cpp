@@ -12,7 +12,7 @@
 namespace corvane {
 
 Integral IntegrateCurve(const Graph& graph, int curve, double from, double to) {
-  EquationFunction f;
+  EquationFunction f(graph.options.angleUnit);
   if (curve < 0 || curve >= kEquationSlots || graph.equationTexts[curve].empty() ||
       !f.compile(graph.equationTexts[curve]))
     return {};
@@ -32,7 +32,7 @@ bool AreaHolds(const Graph& graph, const IntegralArea& area) {
 }
 
 std::vector<AreaColumn> AreaColumns(const Graph& graph, const IntegralArea& area) {
-  EquationFunction f;
+  EquationFunction f(graph.options.angleUnit);
   if (!f.compile(area.text)) return {};
   const double low = std::min(area.from, area.to), high = std::max(area.from, area.to);
   std::vector<double> xs, ys;

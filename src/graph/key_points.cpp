@@ -19,7 +19,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // One curve: its equation, compiled once, and its values at the samples' xs.
 class Curve {
  public:
-  Curve(int slot, std::size_t& evaluations) : slot_(slot), evaluations_(evaluations) {}
+  Curve(int slot, std::size_t& evaluations, AngleUnit unit)
+      : slot_(slot), evaluations_(evaluations), function_(unit), second_(unit) {}
   // The curve and its exact second derivative (none where the engine cannot derive it).
   bool compile(const std::string& text) {
     hasSecond_ = second_.compileDerivative(text, 2);
@@ -177,7 +178,7 @@ KeyPoints FindKeyPoints(const Graph& graph) {
   std::vector<std::unique_ptr<Curve>> curves;
   for (int slot = 0; slot < kEquationSlots; ++slot) {
     if (graph.equationTexts[slot].empty()) continue;
-    auto curve = std::make_unique<Curve>(slot, found.evaluations);
+    auto curve = std::make_unique<Curve>(slot, found.evaluations, graph.options.angleUnit);
     if (!curve->compile(graph.equationTexts[slot])) continue;
     curve->sample(xs);
     curves.push_back(std::move(curve));

@@ -17,9 +17,9 @@ namespace {
 // a failed parametric or polar one whatever the expression then holds.
 class CurveValues {
  public:
-  CurveValues(const Graph& graph, int curve) : mode_(graph.options.graphMode) {
-    registerBuiltins(first_);
-    registerBuiltins(second_);
+  CurveValues(const Graph& graph, int curve) : mode_(graph.options.graphMode), unit_(graph.options.angleUnit) {
+    registerBuiltins(first_, unit_);
+    registerBuiltins(second_, unit_);
     const auto& texts = graph.equationTexts;
     const bool pair = mode_ == GraphMode::Parametric;
     compiled_ = pair ? x_.compile(texts[2 * curve]) && y_.compile(texts[2 * curve + 1])
@@ -42,8 +42,7 @@ class CurveValues {
       case GraphMode::Polar:
         point.t = position;
         point.r = evaluateAt(x_, position);
-        point.x = point.r * std::cos(position);
-        point.y = point.r * std::sin(position);
+        PolarPoint(point.r, position, unit_, point.x, point.y);
         break;
     }
     return point;
@@ -58,6 +57,7 @@ class CurveValues {
   }
 
   GraphMode mode_;
+  AngleUnit unit_;
   EvalContext first_, second_;
   Expression x_{first_}, y_{second_};
   bool compiled_ = false;
@@ -111,8 +111,8 @@ std::vector<int> PlottedCurves(const Graph& graph) {
 
 std::vector<double> CurvePieceEnds(const Graph& graph, int curve) {
   const auto& texts = graph.equationTexts;
-  ParametricCurve pair;
-  PolarCurve polar;
+  ParametricCurve pair(graph.options.angleUnit);
+  PolarCurve polar(graph.options.angleUnit);
   CurveFunction* function = nullptr;
   if (graph.options.graphMode == GraphMode::Parametric && pair.compile(texts[2 * curve], texts[2 * curve + 1]))
     function = &pair;

@@ -15,8 +15,8 @@ namespace {
 constexpr std::size_t kTextBatch = 1024;
 
 void AddColumn(std::vector<std::string>& headers, std::vector<std::unique_ptr<EquationFunction>>& curves,
-               std::string header, const std::string& text, const char* variable) {
-  auto curve = std::make_unique<EquationFunction>(variable);
+               std::string header, const std::string& text, const char* variable, AngleUnit unit) {
+  auto curve = std::make_unique<EquationFunction>(unit, variable);
   // A text that does not compile gives a column of undefined values.
   if (!curve->compile(text)) curve->compile("0/0");
   headers.push_back(std::move(header));
@@ -34,14 +34,14 @@ ValueTable::ValueTable(const Graph& graph) {
     const std::string number = std::to_string(curve + 1);
     switch (mode) {
       case GraphMode::Rectangular:
-        AddColumn(headers_, curves_, "y" + number, texts[curve], variable);
+        AddColumn(headers_, curves_, "y" + number, texts[curve], variable, graph.options.angleUnit);
         break;
       case GraphMode::Parametric:
-        AddColumn(headers_, curves_, "x" + number, texts[2 * curve], variable);
-        AddColumn(headers_, curves_, "y" + number, texts[2 * curve + 1], variable);
+        AddColumn(headers_, curves_, "x" + number, texts[2 * curve], variable, graph.options.angleUnit);
+        AddColumn(headers_, curves_, "y" + number, texts[2 * curve + 1], variable, graph.options.angleUnit);
         break;
       case GraphMode::Polar:
-        AddColumn(headers_, curves_, "r" + number, texts[curve], variable);
+        AddColumn(headers_, curves_, "r" + number, texts[curve], variable, graph.options.angleUnit);
         break;
     }
   }

@@ -15,8 +15,8 @@ const char* const kPlotUsage =
     "usage: corvane-plot [--file DOCUMENT] [--mode rect|param|polar] [--x MIN:MAX] [--y MIN:MAX]\n"
     "                    [--t START:STOP] [--size WxH] [--no-axes] [--grid] [--minor-grid]\n"
     "                    [--width 1|2|3] [--smooth] [--break] [--color N=RRGGBB]... [--back RRGGBB]\n"
-    "                    [--axis RRGGBB] [--points] [--integral N:FROM:TO] [--table START:STEP:COUNT]\n"
-    "                    [--eq TEXT...] [-o FILE]\n"
+    "                    [--axis RRGGBB] [--degrees] [--points] [--integral N:FROM:TO]\n"
+    "                    [--table START:STEP:COUNT] [--eq TEXT...] [-o FILE]\n"
     "Draws up to eight equations (one --eq each, in slot order; parametric: x1 y1 x2 y2 ...)\n"
     "as the graph would show them and writes the picture (-o) as a 24-bit BMP file, or as a PNG\n"
     "file when FILE ends in .png.\n"
@@ -29,7 +29,8 @@ const char* const kPlotUsage =
     "does not converge.\n"
     "--table prints the first COUNT rows (at most 100000) of the table of values from START by\n"
     "STEP: a header line, then the parameter and each curve's value, tab-separated.\n"
-    "One of -o, --points, --integral and --table is needed.\n";
+    "One of -o, --points, --integral and --table is needed.\n"
+    "--degrees: the equations' angles and the polar angle t in degrees.\n";
 
 namespace {
 
@@ -139,6 +140,10 @@ std::optional<PlotRequest> ParsePlotArguments(const std::vector<std::string>& ar
     }
     if (option == "--points") {
       request.points = true;
+      continue;
+    }
+    if (option == "--degrees") {
+      options.angleUnit = AngleUnit::Degrees;
       continue;
     }
     // Every other option takes the next argument as it is, even when it starts with '-'.

@@ -215,6 +215,27 @@ foreach(name s.svg s.SVG)
   endif()
 endforeach()
 
+# --- Degrees: r = 1 for t from 0 to 360 is one full circle (its right, top, left and bottom
+# points), the same picture as the pair cos(t), sin(t) in degrees; from 0 to 180 the upper half.
+run_plot(circle --mode polar --degrees --t 0:360 --x -2:2 --y -2:2 --no-axes --eq "1" -o degrees_circle.bmp)
+run_plot(pair --mode param --degrees --t 0:360 --x -2:2 --y -2:2 --no-axes --eq "cos(t)" --eq "sin(t)"
+         -o degrees_pair.bmp)
+run_plot(half --mode polar --degrees --t 0:180 --x -2:2 --y -2:2 --no-axes --eq "1" -o degrees_half.bmp)
+execute_process(COMMAND "${COMPARE}" -metric AE "${WORK}/degrees_circle.bmp" "${WORK}/degrees_pair.bmp" null:
+                RESULT_VARIABLE same ERROR_VARIABLE differing)
+foreach(point "1x1+300+200" "1x1+200+100" "1x1+100+200" "1x1+200+300")
+  pixel_colors("${WORK}/degrees_circle.bmp" ${point} on_circle)
+  pixel_colors("${WORK}/degrees_half.bmp" ${point} on_half)
+  list(APPEND circle_points ${on_circle})
+  list(APPEND half_points ${on_half})
+endforeach()
+if(NOT circle_status EQUAL 0 OR NOT pair_status EQUAL 0 OR NOT half_status EQUAL 0 OR NOT same EQUAL 0
+   OR NOT circle_points STREQUAL "FF0000;FF0000;FF0000;FF0000"
+   OR NOT half_points STREQUAL "FF0000;FF0000;FF0000;FFFFFF")
+  fail("degrees: status ${circle_status} ${pair_status} ${half_status}, ${differing} pixels differ, "
+       "circle ${circle_points}, half ${half_points}")
+endif()
+
 # --- Colours and modes. Empty texts are written out here: a function's arguments lose them.
 execute_process(COMMAND "${PLOT}" --axis 00FF00 --back 000080 --color 2=00FF00 --color 1=FFFF00
                         --eq "" --eq "3" -o colors.bmp
