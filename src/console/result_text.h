@@ -1,8 +1,9 @@
 #pragma once
 // The second history row of a console line, shared by the Immediate window and corvane-calc.
-#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "text/result_format.h"
 
 namespace corvane {
 
@@ -11,14 +12,6 @@ struct LineOutcome {
   bool ok = false;
   double value = 0;
 };
-
-// How a finite value is written: "%f" (six decimals) or "%.15g" (fifteen significant digits).
-enum class ResultFormat : std::int32_t { SixDecimals = 0, SignificantDigits = 1 };
-
-// A format number from outside the program: anything but 1 is six decimals.
-constexpr ResultFormat ResultFormatFromNumber(std::int32_t number) {
-  return number == 1 ? ResultFormat::SignificantDigits : ResultFormat::SixDecimals;
-}
 
 // Empty for a blank line, the value after two spaces when it is finite, "  NaN" otherwise,
 // " Error" on failure.

@@ -66,20 +66,28 @@ TEST(FrameLayout, PanelTakesTheClientAreaAboveTheStatusBar) {
   ExpectPlacement(PanelPlacement({0, 0, 0, 0}, 22), {0, 0, 0, 0}, "minimised");
 }
 
-TEST(FrameLayout, CoordinatesTakeTwoFifthsOfTheStatusBarAndTheReadoutTheRest) {
-  const StatusBarParts parts = StatusBarPartEdges(900, 200);
+TEST(FrameLayout, CoordinatesTakeTwoFifthsOfTheStatusBarTheUnitItsTextAndTheReadoutTheRest) {
+  const StatusBarParts parts = StatusBarPartEdges(900, 200, 50);
   EXPECT_EQ(parts.coordinatesRight, 360);
-  EXPECT_EQ(parts.readoutRight, -1);
-  EXPECT_EQ(StatusBarPartEdges(0, 200).coordinatesRight, 0);
-  EXPECT_EQ(StatusBarPartEdges(-5, 200).coordinatesRight, 0);
+  EXPECT_EQ(parts.readoutRight, 850);
+  EXPECT_EQ(parts.unitRight, -1);
+  EXPECT_EQ(StatusBarPartEdges(0, 200, 50).coordinatesRight, 0);
+  EXPECT_EQ(StatusBarPartEdges(-5, 200, 50).coordinatesRight, 0);
+  EXPECT_EQ(StatusBarPartEdges(-5, 200, 50).readoutRight, 0);
+}
+
+TEST(FrameLayout, TheUnitGivesWayToTheCoordinates) {
+  EXPECT_EQ(StatusBarPartEdges(300, 280, 50).readoutRight, 280) << "the readout shrinks to nothing first";
+  EXPECT_EQ(StatusBarPartEdges(300, 200, 50).readoutRight, 250);
+  EXPECT_EQ(StatusBarPartEdges(300, 200, -1).readoutRight, 300);
 }
 
 TEST(FrameLayout, CoordinatesKeepTheWidthTheirTextNeedsWhileTheBarHasIt) {
   // A narrow frame at a high DPI: two fifths of 500 would cut a text 300 pixels wide.
-  EXPECT_EQ(StatusBarPartEdges(500, 300).coordinatesRight, 300);
-  EXPECT_EQ(StatusBarPartEdges(500, 200).coordinatesRight, 200);
-  EXPECT_EQ(StatusBarPartEdges(250, 300).coordinatesRight, 250) << "never beyond the bar";
-  EXPECT_EQ(StatusBarPartEdges(500, -1).coordinatesRight, 200);
+  EXPECT_EQ(StatusBarPartEdges(500, 300, 50).coordinatesRight, 300);
+  EXPECT_EQ(StatusBarPartEdges(500, 200, 50).coordinatesRight, 200);
+  EXPECT_EQ(StatusBarPartEdges(250, 300, 50).coordinatesRight, 250) << "never beyond the bar";
+  EXPECT_EQ(StatusBarPartEdges(500, -1, 50).coordinatesRight, 200);
 }
 
 }  // namespace

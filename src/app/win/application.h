@@ -116,8 +116,10 @@ class Application final : public ProductInfo, public GraphHost, public DocumentH
   void ToggleValueTable();
 
   // The status bar's parts; texts in UTF-8.
-  enum class StatusPart { Coordinates = 0, Readout = 1 };
+  enum class StatusPart { Coordinates = 0, Readout = 1, AngleUnit = 2 };
   void SetStatusText(StatusPart part, const std::string& text);
+  // "RAD" or "DEG" in part 2.
+  void ShowAngleUnit();
   // The coordinates of the graph pixel (x, y) in part 0; empty when it lies outside the graph.
   void ShowPointerCoordinates(int x, int y);
   // The view may change under a pointer that stays put (keys, menus): its coordinates follow.
@@ -142,6 +144,7 @@ class Application final : public ProductInfo, public GraphHost, public DocumentH
   GraphOptions GetOptions() const;
   void ApplyDefaults();
   void LoadPrefs();
+  void ReadAngleAndResultFormat();
   void SavePrefs();
   // The equations, the ranges and the zoom factor of the last run: restored by Start after the
   // start ranges (the equations that still compile are plotted), written by SavePrefs.

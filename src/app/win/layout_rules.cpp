@@ -10,9 +10,10 @@ Placement PanelPlacement(const ClientEdges& frameClient, int statusBarHeight) {
   return {frameClient.left, frameClient.top, width, height};
 }
 
-StatusBarParts StatusBarPartEdges(int width, int coordinatesWidth) {
+StatusBarParts StatusBarPartEdges(int width, int coordinatesWidth, int unitWidth) {
   width = std::max(0, width);
-  return {std::clamp(coordinatesWidth, width * 2 / 5, width), -1};
+  const int coordinatesRight = std::clamp(coordinatesWidth, width * 2 / 5, width);
+  return {coordinatesRight, std::max(coordinatesRight, width - std::max(0, unitWidth)), -1};
 }
 
 PanelLayout ComputePanelLayout(const ClientEdges& panel, const GraphMargins& margins) {

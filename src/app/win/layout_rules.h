@@ -37,13 +37,15 @@ constexpr int kMinimumGraphSide = 10;
 Placement PanelPlacement(const ClientEdges& frameClient, int statusBarHeight);
 
 // The status bar's part 0 (the coordinates under the pointer) takes two fifths of its width, but
-// at least coordinatesWidth (what its text needs in the bar's font) while the bar has it; part 1
-// (the trace readout) the rest; -1 is the status bar's "to the right end".
+// at least coordinatesWidth (what its text needs in the bar's font) while the bar has it; part 2
+// (the angle unit) unitWidth at the right end, as far as the bar has room beside part 0; part 1
+// (the trace readout) the rest. -1 is the status bar's "to the right end".
 struct StatusBarParts {
   int coordinatesRight = 0;
-  int readoutRight = -1;
+  int readoutRight = 0;
+  int unitRight = -1;
 };
-StatusBarParts StatusBarPartEdges(int width, int coordinatesWidth);
+StatusBarParts StatusBarPartEdges(int width, int coordinatesWidth, int unitWidth);
 
 // The graph keeps its margins but never gets smaller than 10 by 10 pixels, and its top-left corner
 // never moves; a strip with no room gets a zero side.

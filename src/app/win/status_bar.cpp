@@ -1,9 +1,10 @@
 // The status bar at the bottom of the frame: part 0 the coordinates under the pointer, part 1
-// the trace readout.
+// the trace readout, part 2 the angle unit.
 #include "app/win/application.h"
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 
 #include "graph/readout_text.h"
@@ -21,15 +22,17 @@ namespace {
 
 // As wide as the coordinates get in ordinary views, whose decimals tell pixels apart.
 constexpr const char* kWidestCoordinates = "x = -88.888888   y = -88.888888";
+constexpr const char* kRadians = "RAD";
+constexpr const char* kDegrees = "DEG";
 
 // What the text needs in the bar's font, with room for the part's borders either side.
-int CoordinatesWidth(HWND bar) {
+int PartWidth(HWND bar, const char* widest) {
   HDC dc = GetDC(bar);
   if (!dc) return 0;
   const auto font = reinterpret_cast<HFONT>(SendMessageA(bar, WM_GETFONT, 0, 0));
   const HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
   SIZE text{};
-  GetTextExtentPoint32A(dc, kWidestCoordinates, lstrlenA(kWidestCoordinates), &text);
+  GetTextExtentPoint32A(dc, widest, lstrlenA(widest), &text);
   const int borders = 4 * GetSystemMetrics(SM_CXEDGE) + text.cy / 2;
   if (previous) SelectObject(dc, previous);
   ReleaseDC(bar, dc);
@@ -44,9 +47,14 @@ int Application::LayOutStatusBar() {
   SendMessageA(statusBar, WM_SIZE, 0, 0);
   RECT bar{};
   GetWindowRect(statusBar, &bar);
-  const StatusBarParts parts = StatusBarPartEdges(bar.right - bar.left, CoordinatesWidth(statusBar));
-  const int edges[] = {parts.coordinatesRight, parts.readoutRight};
-  SendMessageA(statusBar, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(edges));
+  // The last part holds the size grip too.
+  const int unitWidth = std::max(PartWidth(statusBar, kRadians), PartWidth(statusBar, kDegrees)) +
+                        GetSystemMetrics(SM_CXVSCROLL);
+  const StatusBarParts parts =
+      StatusBarPartEdges(bar.right - bar.left, PartWidth(statusBar, kWidestCoordinates), unitWidth);
+  const int edges[] = {parts.coordinatesRight, parts.readoutRight, parts.unitRight};
+  SendMessageA(statusBar, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(edges));
+  ShowAngleUnit();
   return bar.bottom - bar.top;
 }
 
@@ -58,6 +66,10 @@ void Application::SetStatusText(StatusPart part, const std::string& text) {
   std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0)), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, text.data(), length, wide.data(), static_cast<int>(wide.size()));
   SendMessageW(statusBar, SB_SETTEXTW, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+void Application::ShowAngleUnit() {
+  SetStatusText(StatusPart::AngleUnit, graphState.options.angleUnit == AngleUnit::Degrees ? kDegrees : kRadians);
 }
 
 void Application::ShowPointerCoordinates(int x, int y) {

@@ -52,7 +52,8 @@ void ImmediateWindow::PaintHistory() {
     }
     const COLORREF previous = SetTextColor(dc, chosen ? GetSysColor(COLOR_HIGHLIGHTTEXT) : kResultColor);
     const int previousMode = SetBkMode(dc, chosen ? TRANSPARENT : OPAQUE);
-    if (!text.empty()) DrawRow(dc, client, rows.result, ResultText(text, history_.ok(position), history_.value(position)));
+    if (!text.empty())
+      DrawRow(dc, client, rows.result, ResultText(text, history_.ok(position), history_.value(position), resultFormat_));
     if (!chosen) SetTextColor(dc, previous);
     DrawRow(dc, client, rows.input, text);
     SetTextColor(dc, previous);

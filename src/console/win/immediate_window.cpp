@@ -125,6 +125,13 @@ void ImmediateWindow::SetMenuCheck(bool checked) const {
                 MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
+void ImmediateWindow::UseOptions(AngleUnit unit, ResultFormat format) {
+  session_.setAngleUnit(unit);
+  if (format == resultFormat_) return;
+  resultFormat_ = format;
+  if (historyControl) InvalidateRect(historyControl, nullptr, TRUE);
+}
+
 void ImmediateWindow::EnterLine() {
   try {
     session_.enterInto(history_, GetFieldText(dialog, IDC_IMMEDIATE_INPUT));

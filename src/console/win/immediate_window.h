@@ -36,6 +36,9 @@ class ImmediateWindow {
   // Esc: an empty input, and the next Up starts from the newest line again.
   void ClearInput();
   void PaintHistory();
+  // The Options' angle unit for the lines entered from now on, and the result format for every
+  // line shown; the variables stay.
+  void UseOptions(AngleUnit unit, ResultFormat format);
 
   // The history view: scrolled by rows (up for positive ones) or to a scroll bar position, an
   // entry chosen by a click at pixel row y, copied, or put into the input for another go.
@@ -63,6 +66,7 @@ class ImmediateWindow {
   std::optional<std::size_t> PositionAt(int y) const;
 
   ConsoleSession session_;  // variables live as long as the console
+  ResultFormat resultFormat_ = ResultFormat::SixDecimals;
   History history_;
   LineRecall recall_;
   std::size_t historyOffset_ = 0;           // rows scrolled up from the history's end

@@ -74,6 +74,8 @@ void Application::SetOptions(const GraphOptions& options) {
   SetGraphMode(options.graphMode);
   graphState.options = options;
   SetShowGrid(options.showGrid);  // the menu's mark follows
+  immediate.UseOptions(options.angleUnit, options.resultFormat);
+  ShowAngleUnit();
 }
 
 bool Application::RunOptionsDialog(HWND owner, GraphOptions& options) {
@@ -93,6 +95,9 @@ void Application::FillOptionsDialog(HWND dialog, const GraphOptions& options) {
   SetChecked(dialog, IDC_SMOOTH_CURVES, options.smoothCurves);
   SetChecked(dialog, IDC_BREAK_AT_JUMPS, options.breakAtJumps);
   SetChecked(dialog, IDC_MINOR_GRID, options.minorGrid);
+  CheckRadioButton(dialog, IDC_RADIANS, IDC_DEGREES, options.angleUnit == AngleUnit::Degrees ? IDC_DEGREES : IDC_RADIANS);
+  CheckRadioButton(dialog, IDC_SIX_DECIMALS, IDC_SIGNIFICANT_DIGITS,
+                   options.resultFormat == ResultFormat::SignificantDigits ? IDC_SIGNIFICANT_DIGITS : IDC_SIX_DECIMALS);
 }
 
 void Application::ReadOptionsDialog(HWND dialog, GraphOptions& options) {
@@ -108,6 +113,9 @@ void Application::ReadOptionsDialog(HWND dialog, GraphOptions& options) {
   options.smoothCurves = IsChecked(dialog, IDC_SMOOTH_CURVES);
   options.breakAtJumps = IsChecked(dialog, IDC_BREAK_AT_JUMPS);
   options.minorGrid = IsChecked(dialog, IDC_MINOR_GRID);
+  options.angleUnit = IsChecked(dialog, IDC_DEGREES) ? AngleUnit::Degrees : AngleUnit::Radians;
+  options.resultFormat = IsChecked(dialog, IDC_SIGNIFICANT_DIGITS) ? ResultFormat::SignificantDigits
+                                                                    : ResultFormat::SixDecimals;
 }
 
 INT_PTR CALLBACK Application::OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

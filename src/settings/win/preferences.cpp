@@ -22,6 +22,17 @@ void WriteColor(RegistryKey& registryKey, const char* name, Pixel color) {
 
 GraphOptions Application::GetOptions() const { return graphState.options; }
 
+// A number the program never writes reads as the default, 0.
+void Application::ReadAngleAndResultFormat() {
+  GraphOptions options = graphState.options;
+  std::int32_t unit = 0, format = 0;
+  registryKey.ReadNumber(kAngleUnitValue, unit, 0);
+  registryKey.ReadNumber(kResultFormatValue, format, 0);
+  options.angleUnit = AngleUnitFromNumber(unit);
+  options.resultFormat = ResultFormatFromNumber(format);
+  SetOptions(options);
+}
+
 void Application::ApplyDefaults() {
   SetOptions(GraphOptions{});
   graphState.zoomFactor = kDefaultZoomFactor;
@@ -49,6 +60,7 @@ void Application::LoadPrefs() {
   options.smoothCurves = registryKey.ReadFlag(kSmoothCurvesValue, options.smoothCurves);
   options.breakAtJumps = registryKey.ReadFlag(kBreakAtJumpsValue, options.breakAtJumps);
   options.minorGrid = registryKey.ReadFlag(kMinorGridValue, options.minorGrid);
+  ReadAngleAndResultFormat();
   showImmediate = registryKey.ReadFlag(kShowImmediateValue, showImmediate);
   std::int32_t filter = static_cast<std::int32_t>(exportFilter);
   registryKey.ReadNumber(kExportFilterValue, filter, filter);
@@ -77,6 +89,8 @@ void Application::SavePrefs() {
   registryKey.WriteNumber(kSmoothCurvesValue, graphState.options.smoothCurves ? 1 : 0);
   registryKey.WriteNumber(kBreakAtJumpsValue, graphState.options.breakAtJumps ? 1 : 0);
   registryKey.WriteNumber(kMinorGridValue, graphState.options.minorGrid ? 1 : 0);
+  registryKey.WriteNumber(kAngleUnitValue, static_cast<std::int32_t>(graphState.options.angleUnit));
+  registryKey.WriteNumber(kResultFormatValue, static_cast<std::int32_t>(graphState.options.resultFormat));
   registryKey.WriteNumber(kShowImmediateValue, IsWindowVisible(immediate.frameWindow));
   registryKey.WriteNumber(kExportFilterValue, static_cast<std::int32_t>(exportFilter));
   registryKey.SaveWindowPlacement(kMainWindowPlacement, frame, true, true);

@@ -119,8 +119,16 @@ TEST_F(HelpAndAbout, HelpShowsTheLanguageAndTheKeysInAlignedColumnsAndScrolls) {
   const auto helpLines = LinesEndedByCrLf(shown, rest);
   EXPECT_EQ(rest, "") << "text after the last line break";
   const auto languageLines = LinesEndedByCrLf(language, rest);
-  ASSERT_EQ(languageLines.size(), 28u);
+  ASSERT_GT(languageLines.size(), 28u);
   EXPECT_EQ(languageLines.back(), "=       equals (assignment)");
+  for (const char* line : {"if(c,a)        a where c holds, undefined elsewhere", "ln(x)          natural logarithm of x, same as log(x)",
+                           "== !=   equal, not equal; 1<x<3 means 1<x and x<3"})
+    EXPECT_NE(std::find(helpLines.begin(), helpLines.end(), line), helpLines.end()) << line;
+  // The functions run from line 2 to the first empty line, the operators from their title to the end.
+  const int lastFunction = static_cast<int>(std::find(languageLines.begin() + 2, languageLines.end(), "") - languageLines.begin()) - 1;
+  const int firstOperator = static_cast<int>(std::find(languageLines.begin(), languageLines.end(),
+                                                       "Operators from highest precedence to least:") - languageLines.begin()) + 1;
+  const int lastOperator = static_cast<int>(languageLines.size()) - 1;
 
   // The keys follow under their own titles, from the menus and from the windows that take them.
   const auto keys = std::find(helpLines.begin(), helpLines.end(), "Keys:");
@@ -135,9 +143,9 @@ TEST_F(HelpAndAbout, HelpShowsTheLanguageAndTheKeysInAlignedColumnsAndScrolls) {
     EXPECT_NE(shown.find(line), std::string::npos) << line;
 
   // In a fixed-pitch font the padded names put the descriptions in one column.
-  const auto functions = ColumnPositions(field, 2, 19, 15);
+  const auto functions = ColumnPositions(field, 2, lastFunction, 15);
   EXPECT_TRUE(AllEqual(functions)) << testing::PrintToString(functions);
-  const auto operators = ColumnPositions(field, 22, 27, 8);
+  const auto operators = ColumnPositions(field, firstOperator, lastOperator, 8);
   EXPECT_TRUE(AllEqual(operators)) << testing::PrintToString(operators);
   std::vector<int> keyRows;
   for (int line = keyLine; line < static_cast<int>(helpLines.size()); ++line)
@@ -145,7 +153,8 @@ TEST_F(HelpAndAbout, HelpShowsTheLanguageAndTheKeysInAlignedColumnsAndScrolls) {
       keyRows.push_back(ColumnPositions(field, line, line, static_cast<int>(column)).front());
   EXPECT_GT(keyRows.size(), 20u);
   EXPECT_TRUE(AllEqual(keyRows)) << testing::PrintToString(keyRows);
-  EXPECT_GT(operators.front(), ColumnPositions(field, 22, 22, 0).front()) << "the operators' column is not right of the names";
+  EXPECT_GT(operators.front(), ColumnPositions(field, firstOperator, firstOperator, 0).front())
+      << "the operators' column is not right of the names";
 
   const LONG style = StyleOf(field);
   for (LONG wanted : {LONG(ES_MULTILINE), LONG(ES_READONLY), LONG(WS_TABSTOP), LONG(WS_VSCROLL)})

@@ -154,7 +154,13 @@ std::vector<TemplateControl> OptionsTemplate() {
       {1112, "Button", "Break at jumps", Units(248, 66, 68, 10), BS_AUTOCHECKBOX | WS_TABSTOP},
       {1113, "Button", "Minor grid", Units(248, 80, 68, 10), BS_AUTOCHECKBOX | WS_TABSTOP},
       {1119, "Button", "Drawing", Units(240, 10, 83, 88), BS_GROUPBOX},
-      {1068, "Button", "Defaults", Units(165, 119, 50, 14), BS_PUSHBUTTON | WS_TABSTOP}};
+      {1068, "Button", "Defaults", Units(165, 119, 50, 14), BS_PUSHBUTTON | WS_TABSTOP},
+      {1114, "Button", "Radians", Units(248, 117, 70, 10), BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
+      {1115, "Button", "Degrees", Units(248, 129, 70, 10), BS_AUTORADIOBUTTON},
+      {1120, "Button", "Angles", Units(240, 104, 83, 38), BS_GROUPBOX},
+      {1116, "Button", "6 decimals", Units(248, 161, 70, 10), BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
+      {1117, "Button", "Significant digits", Units(248, 173, 70, 10), BS_AUTORADIOBUTTON},
+      {1121, "Button", "Results", Units(240, 148, 83, 38), BS_GROUPBOX}};
   controls.insert(controls.end(), std::begin(rest), std::end(rest));
   return controls;
 }

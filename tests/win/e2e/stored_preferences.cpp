@@ -99,6 +99,8 @@ std::vector<NamedNumber> DefaultPreferenceTable() {
           {"Smooth_Curves", 0},
           {"Break_At_Jumps", 0},
           {"Minor_Grid", 0},
+          {"Angle_Unit", 0},
+          {"Result_Format", 0},
           {"Show_Imm", 0},
           {"Export_Filter", 1},
           {"Table_Follow", 1}};
