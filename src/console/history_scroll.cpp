@@ -67,8 +67,8 @@ std::size_t OffsetAtScrollPosition(long long position, std::size_t entries, int 
   return ScrollOffsetBy(0, offset, entries, pageRows);
 }
 
-std::string HistoryEntryCopyText(const std::string& text, bool ok, double value) {
-  std::string result = ResultText(text, ok, value);
+std::string HistoryEntryCopyText(const std::string& text, bool ok, double value, ResultFormat format) {
+  std::string result = ResultText(text, ok, value, format);
   result.erase(0, result.find_first_not_of(' '));
   return text + "\r\n" + result;
 }

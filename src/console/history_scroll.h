@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "text/result_format.h"
+
 namespace corvane {
 
 // The whole rows a client of clientHeight pixels shows.
@@ -48,6 +50,7 @@ ScrollBarState HistoryScrollBar(std::size_t entries, int pageRows, std::size_t o
 std::size_t OffsetAtScrollPosition(long long position, std::size_t entries, int pageRows);
 
 // What Ctrl+C copies of an entry: its line, then its result as the history shows it, unpadded.
-std::string HistoryEntryCopyText(const std::string& text, bool ok, double value);
+std::string HistoryEntryCopyText(const std::string& text, bool ok, double value,
+                                 ResultFormat format = ResultFormat::SixDecimals);
 
 }  // namespace corvane

@@ -5,7 +5,6 @@
 
 #include "engine/builtins.h"
 #include "graph/pixel.h"
-#include "text/result_format.h"
 
 namespace corvane {
 
@@ -50,7 +49,6 @@ struct GraphOptions {
   bool breakAtJumps = false;  // no piece across a pole of a rectangular curve
   bool minorGrid = false;     // fainter lines at a fifth of the tick spacing
   AngleUnit angleUnit = AngleUnit::Radians;  // of the equations, the polar angle and the console
-  ResultFormat resultFormat = ResultFormat::SixDecimals;  // of the console's results
 
   bool operator==(const GraphOptions&) const = default;
 };

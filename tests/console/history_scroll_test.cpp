@@ -81,6 +81,7 @@ TEST(HistoryScroll, CopiesTheLineAndItsResult) {
   EXPECT_EQ(HistoryEntryCopyText("a*3", true, 6), "a*3\r\n6.000000");
   EXPECT_EQ(HistoryEntryCopyText("x", false, 0), "x\r\nError");
   EXPECT_EQ(HistoryEntryCopyText("1/0", true, 1.0 / 0.0), "1/0\r\nNaN");
+  EXPECT_EQ(HistoryEntryCopyText("0.1+0.2", true, 0.1 + 0.2, ResultFormat::SignificantDigits), "0.1+0.2\r\n0.3");
 }
 
 }  // namespace

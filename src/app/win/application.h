@@ -144,17 +144,21 @@ class Application final : public ProductInfo, public GraphHost, public DocumentH
   GraphOptions GetOptions() const;
   void ApplyDefaults();
   void LoadPrefs();
-  void ReadAngleAndResultFormat();
   void SavePrefs();
   // The equations, the ranges and the zoom factor of the last run: restored by Start after the
   // start ranges (the equations that still compile are plotted), written by SavePrefs.
   void RestoreView();
   void SaveView();
 
-  // The Options command and its dialog.
+  // The Options command and its dialog: the graph's options, and beside them the console's result
+  // format, which is no part of a graph.
+  struct OptionsChoice {
+    GraphOptions graph;
+    ResultFormat resultFormat = ResultFormat::SixDecimals;
+  };
   void Options();
   void SetOptions(const GraphOptions& options);
-  static bool RunOptionsDialog(HWND owner, GraphOptions& options);
+  static bool RunOptionsDialog(HWND owner, OptionsChoice& choice);
   static void FillOptionsDialog(HWND dialog, const GraphOptions& options);
   static void ReadOptionsDialog(HWND dialog, GraphOptions& options);
   static INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

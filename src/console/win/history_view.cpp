@@ -110,7 +110,7 @@ void ImmediateWindow::CopyChosenEntry() const {
   if (!chosenEntry_) return;
   const std::size_t position = *chosenEntry_;
   PutTextOnClipboard(historyControl, HistoryEntryCopyText(std::string(history_.text(position)), history_.ok(position),
-                                                          history_.value(position)));
+                                                          history_.value(position), resultFormat_));
 }
 
 void ImmediateWindow::ReuseEntryAt(int y) {

@@ -125,8 +125,7 @@ void ImmediateWindow::SetMenuCheck(bool checked) const {
                 MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
-void ImmediateWindow::UseOptions(AngleUnit unit, ResultFormat format) {
-  session_.setAngleUnit(unit);
+void ImmediateWindow::UseResultFormat(ResultFormat format) {
   if (format == resultFormat_) return;
   resultFormat_ = format;
   if (historyControl) InvalidateRect(historyControl, nullptr, TRUE);

@@ -36,9 +36,11 @@ class ImmediateWindow {
   // Esc: an empty input, and the next Up starts from the newest line again.
   void ClearInput();
   void PaintHistory();
-  // The Options' angle unit for the lines entered from now on, and the result format for every
-  // line shown; the variables stay.
-  void UseOptions(AngleUnit unit, ResultFormat format);
+  // The angle unit of the lines entered from now on; the variables stay.
+  void UseAngleUnit(AngleUnit unit) { session_.setAngleUnit(unit); }
+  // How every line's result shows, those entered before too.
+  void UseResultFormat(ResultFormat format);
+  ResultFormat resultFormat() const { return resultFormat_; }
 
   // The history view: scrolled by rows (up for positive ones) or to a scroll bar position, an
   // entry chosen by a click at pixel row y, copied, or put into the input for another go.

@@ -25,21 +25,29 @@ void SetChecked(HWND dialog, int id, bool checked) { CheckDlgButton(dialog, id, 
 constexpr const char* kLineWidthTexts[] = {"1 pixel", "2 pixels", "3 pixels"};
 static_assert(std::size(kLineWidthTexts) == kMaxLineWidth - kMinLineWidth + 1);
 
+void ShowResultFormat(HWND dialog, ResultFormat format) {
+  CheckRadioButton(dialog, IDC_SIX_DECIMALS, IDC_SIGNIFICANT_DIGITS,
+                   format == ResultFormat::SignificantDigits ? IDC_SIGNIFICANT_DIGITS : IDC_SIX_DECIMALS);
+}
+
 // The dialog is modal, so there is never more than one record to remember.
-GraphOptions* shownOptions = nullptr;
+Application::OptionsChoice* shownChoice = nullptr;
 
 LRESULT OnInitDialog(HWND dialog, WPARAM, LPARAM lParam) {
-  shownOptions = reinterpret_cast<GraphOptions*>(lParam);
+  shownChoice = reinterpret_cast<Application::OptionsChoice*>(lParam);
   for (const char* text : kLineWidthTexts)
     SendDlgItemMessageA(dialog, IDC_LINE_WIDTH, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
-  Application::FillOptionsDialog(dialog, *shownOptions);
+  Application::FillOptionsDialog(dialog, shownChoice->graph);
+  ShowResultFormat(dialog, shownChoice->resultFormat);
   return TRUE;
 }
 
 LRESULT OnCommand(HWND dialog, WPARAM wParam, LPARAM) {
   switch (LOWORD(wParam)) {
     case IDOK:
-      Application::ReadOptionsDialog(dialog, *shownOptions);
+      Application::ReadOptionsDialog(dialog, shownChoice->graph);
+      shownChoice->resultFormat =
+          IsChecked(dialog, IDC_SIGNIFICANT_DIGITS) ? ResultFormat::SignificantDigits : ResultFormat::SixDecimals;
       EndDialog(dialog, IDOK);
       break;
     case IDCANCEL:
@@ -47,6 +55,7 @@ LRESULT OnCommand(HWND dialog, WPARAM wParam, LPARAM) {
       break;
     case IDC_DEFAULTS:
       Application::FillOptionsDialog(dialog, GetApplication().defaultOptions);
+      ShowResultFormat(dialog, ResultFormat::SixDecimals);
       // Without erasing, so the swatches repaint in their new colours without flicker.
       InvalidateRect(dialog, nullptr, FALSE);
       break;
@@ -63,9 +72,10 @@ constexpr MessageRow kOptionsRows[] = {
 
 void Application::Options() {
   trace("Options");
-  GraphOptions chosen = GetOptions();
+  OptionsChoice chosen{GetOptions(), immediate.resultFormat()};
   if (!RunOptionsDialog(frame, chosen)) return;
-  SetOptions(chosen);
+  SetOptions(chosen.graph);
+  immediate.UseResultFormat(chosen.resultFormat);
   graphState.Replot();
   ShowGraph();
 }
@@ -74,14 +84,14 @@ void Application::SetOptions(const GraphOptions& options) {
   SetGraphMode(options.graphMode);
   graphState.options = options;
   SetShowGrid(options.showGrid);  // the menu's mark follows
-  immediate.UseOptions(options.angleUnit, options.resultFormat);
+  immediate.UseAngleUnit(options.angleUnit);
   ShowAngleUnit();
 }
 
-bool Application::RunOptionsDialog(HWND owner, GraphOptions& options) {
+bool Application::RunOptionsDialog(HWND owner, OptionsChoice& choice) {
   // -1 when the dialog cannot be created: the same as Cancel.
   return DialogBoxParamA(GetInstanceHandle(), MAKEINTRESOURCEA(IDD_OPTIONS), owner, OptionsDialogProc,
-                         reinterpret_cast<LPARAM>(&options)) == IDOK;
+                         reinterpret_cast<LPARAM>(&choice)) == IDOK;
 }
 
 void Application::FillOptionsDialog(HWND dialog, const GraphOptions& options) {
@@ -96,8 +106,6 @@ void Application::FillOptionsDialog(HWND dialog, const GraphOptions& options) {
   SetChecked(dialog, IDC_BREAK_AT_JUMPS, options.breakAtJumps);
   SetChecked(dialog, IDC_MINOR_GRID, options.minorGrid);
   CheckRadioButton(dialog, IDC_RADIANS, IDC_DEGREES, options.angleUnit == AngleUnit::Degrees ? IDC_DEGREES : IDC_RADIANS);
-  CheckRadioButton(dialog, IDC_SIX_DECIMALS, IDC_SIGNIFICANT_DIGITS,
-                   options.resultFormat == ResultFormat::SignificantDigits ? IDC_SIGNIFICANT_DIGITS : IDC_SIX_DECIMALS);
 }
 
 void Application::ReadOptionsDialog(HWND dialog, GraphOptions& options) {
@@ -114,8 +122,6 @@ void Application::ReadOptionsDialog(HWND dialog, GraphOptions& options) {
   options.breakAtJumps = IsChecked(dialog, IDC_BREAK_AT_JUMPS);
   options.minorGrid = IsChecked(dialog, IDC_MINOR_GRID);
   options.angleUnit = IsChecked(dialog, IDC_DEGREES) ? AngleUnit::Degrees : AngleUnit::Radians;
-  options.resultFormat = IsChecked(dialog, IDC_SIGNIFICANT_DIGITS) ? ResultFormat::SignificantDigits
-                                                                    : ResultFormat::SixDecimals;
 }
 
 INT_PTR CALLBACK Application::OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

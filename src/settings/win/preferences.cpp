@@ -22,17 +22,6 @@ void WriteColor(RegistryKey& registryKey, const char* name, Pixel color) {
 
 GraphOptions Application::GetOptions() const { return graphState.options; }
 
-// A number the program never writes reads as the default, 0.
-void Application::ReadAngleAndResultFormat() {
-  GraphOptions options = graphState.options;
-  std::int32_t unit = 0, format = 0;
-  registryKey.ReadNumber(kAngleUnitValue, unit, 0);
-  registryKey.ReadNumber(kResultFormatValue, format, 0);
-  options.angleUnit = AngleUnitFromNumber(unit);
-  options.resultFormat = ResultFormatFromNumber(format);
-  SetOptions(options);
-}
-
 void Application::ApplyDefaults() {
   SetOptions(GraphOptions{});
   graphState.zoomFactor = kDefaultZoomFactor;
@@ -60,7 +49,13 @@ void Application::LoadPrefs() {
   options.smoothCurves = registryKey.ReadFlag(kSmoothCurvesValue, options.smoothCurves);
   options.breakAtJumps = registryKey.ReadFlag(kBreakAtJumpsValue, options.breakAtJumps);
   options.minorGrid = registryKey.ReadFlag(kMinorGridValue, options.minorGrid);
-  ReadAngleAndResultFormat();
+  // A unit or format the program never writes reads as the default, 0.
+  std::int32_t unit = 0, format = 0;
+  registryKey.ReadNumber(kAngleUnitValue, unit, 0);
+  registryKey.ReadNumber(kResultFormatValue, format, 0);
+  graphState.options.angleUnit = AngleUnitFromNumber(unit);
+  immediate.UseAngleUnit(graphState.options.angleUnit);
+  immediate.UseResultFormat(ResultFormatFromNumber(format));
   showImmediate = registryKey.ReadFlag(kShowImmediateValue, showImmediate);
   std::int32_t filter = static_cast<std::int32_t>(exportFilter);
   registryKey.ReadNumber(kExportFilterValue, filter, filter);
@@ -90,7 +85,7 @@ void Application::SavePrefs() {
   registryKey.WriteNumber(kBreakAtJumpsValue, graphState.options.breakAtJumps ? 1 : 0);
   registryKey.WriteNumber(kMinorGridValue, graphState.options.minorGrid ? 1 : 0);
   registryKey.WriteNumber(kAngleUnitValue, static_cast<std::int32_t>(graphState.options.angleUnit));
-  registryKey.WriteNumber(kResultFormatValue, static_cast<std::int32_t>(graphState.options.resultFormat));
+  registryKey.WriteNumber(kResultFormatValue, static_cast<std::int32_t>(immediate.resultFormat()));
   registryKey.WriteNumber(kShowImmediateValue, IsWindowVisible(immediate.frameWindow));
   registryKey.WriteNumber(kExportFilterValue, static_cast<std::int32_t>(exportFilter));
   registryKey.SaveWindowPlacement(kMainWindowPlacement, frame, true, true);

@@ -29,7 +29,10 @@ namespace corvane::e2e {
 namespace {
 
 constexpr int kAngleUnitPart = 2;
-constexpr int kRadians = 1114, kDegrees = 1115, kSixDecimals = 1116, kSignificantDigits = 1117;
+using options::kDegrees;
+using options::kRadians;
+using options::kSignificantDigits;
+using options::kSixDecimals;
 
 // What the screen shows of a window, kept among the run's screenshots.
 void KeepScreenshot(HWND window, const std::string& name) {

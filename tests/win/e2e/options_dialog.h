@@ -20,6 +20,7 @@ inline constexpr std::array<int, 8> kGraphSwatches{1052, 1053, 1054, 1055, 1056,
 inline constexpr int kBackSwatch = 1062, kAxisSwatch = 1064;
 inline constexpr int kShowAxes = 1066, kDefaults = 1068;
 inline constexpr int kLineWidth = 1110, kSmoothCurves = 1111, kBreakAtJumps = 1112, kMinorGrid = 1113;
+inline constexpr int kRadians = 1114, kDegrees = 1115, kSixDecimals = 1116, kSignificantDigits = 1117;
 }  // namespace options
 
 // The system colour picker's fields and buttons.

@@ -373,7 +373,8 @@ TEST_F(Options, TabWalksTheDialogAndSpaceOrEnterOpensASwatchsPicker) {
   std::vector<int> order{IDOK, IDCANCEL, options::kRectangular};
   order.insert(order.end(), options::kGraphSwatches.begin(), options::kGraphSwatches.end());
   order.insert(order.end(), {options::kBackSwatch, options::kAxisSwatch, options::kShowAxes, options::kLineWidth,
-                             options::kSmoothCurves, options::kBreakAtJumps, options::kMinorGrid, options::kDefaults});
+                             options::kSmoothCurves, options::kBreakAtJumps, options::kMinorGrid, options::kDefaults,
+                             options::kRadians, options::kSixDecimals});
   ASSERT_TRUE(BringToFront(dialog.handle()));
   ASSERT_TRUE(WaitUntil([&] { return FocusInThreadOf(dialog.handle()) == dialog.item(IDOK); })) << "OK has not the focus first";
   std::vector<int> visited{IDOK};
