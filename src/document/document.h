@@ -15,7 +15,7 @@ struct ValueRange {
 };
 
 struct Document {
-  GraphOptions options;  // the mode, the colours, the axes, the grid and the drawing options
+  GraphOptions options;  // the mode, the colours, the axes, the grid, the drawing options, the angles
   std::array<std::string, kEquationSlots> equations;  // UTF-8, as the fields show them
   ValueRange x{-10, 10}, y{-10, 10};
   ValueRange t{-10, 10};

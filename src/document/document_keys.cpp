@@ -38,6 +38,7 @@ std::vector<DocumentKey> MakeKeys() {
   keys.push_back(Key<SwitchText>("smooth curves", [](auto& d) -> auto& { return d.options.smoothCurves; }));
   keys.push_back(Key<SwitchText>("break at jumps", [](auto& d) -> auto& { return d.options.breakAtJumps; }));
   keys.push_back(Key<SwitchText>("minor grid", [](auto& d) -> auto& { return d.options.minorGrid; }));
+  keys.push_back(Key<AngleUnitText>("angles", [](auto& d) -> auto& { return d.options.angleUnit; }));
   return keys;
 }
 

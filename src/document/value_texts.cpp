@@ -157,6 +157,12 @@ Problem LineWidthText::Read(std::string_view text, int& width) {
   return std::nullopt;
 }
 
+Problem AngleUnitText::Read(std::string_view text, AngleUnit& unit) {
+  if (text != "radians" && text != "degrees") return Quoted(text) + " is neither radians nor degrees";
+  unit = text == "degrees" ? AngleUnit::Degrees : AngleUnit::Radians;
+  return std::nullopt;
+}
+
 Problem SwitchText::Read(std::string_view text, bool& on) {
   if (text != "on" && text != "off") return Quoted(text) + " is neither on nor off";
   on = text == "on";

@@ -57,6 +57,12 @@ struct LineWidthText {
   static Problem Read(std::string_view text, int& width);
 };
 
+// "radians" or "degrees".
+struct AngleUnitText {
+  static std::string Write(AngleUnit unit) { return unit == AngleUnit::Degrees ? "degrees" : "radians"; }
+  static Problem Read(std::string_view text, AngleUnit& unit);
+};
+
 // "on" or "off".
 struct SwitchText {
   static std::string Write(bool on) { return on ? "on" : "off"; }

@@ -68,7 +68,8 @@ TEST(DocumentText, WritesEveryKeyInItsOrderAndLeavesOutEmptyEquations) {
             "line width = 1\r\n"
             "smooth curves = off\r\n"
             "break at jumps = off\r\n"
-            "minor grid = off\r\n");
+            "minor grid = off\r\n"
+            "angles = radians\r\n");
 }
 
 TEST(DocumentText, ADocumentWithoutValuesIsTheFirstRunsGraph) {
@@ -107,6 +108,7 @@ Document EveryValueChanged(double number, double zoomFactor) {
   document.options.showGrid = true;
   document.options.lineWidth = 3;
   document.options.smoothCurves = document.options.breakAtJumps = document.options.minorGrid = true;
+  document.options.angleUnit = AngleUnit::Degrees;
   document.equations = {"sin(t)", "", "a=2", "r=f(t) # not a comment", "cos(t)\t+1", "\xC3\xA9t\xC3\xA9",
                         "\xE6\xBC\xA2\xE5\xAD\x97 \xF0\x9F\x98\x80", std::string(999, 't')};
   document.x = IncreasingRangeAt(number);
@@ -231,6 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"LineWidthWord", Header() + "line width = thin\n",
                 {2, "line width: \"thin\" is not a line width of 1, 2 or 3"}},
         BadFile{"SmoothSwitch", Header() + "smooth curves = 1\n", {2, "smooth curves: \"1\" is neither on nor off"}},
+        BadFile{"AnglesWord", Header() + "angles = grad\n", {2, "angles: \"grad\" is neither radians nor degrees"}},
+        BadFile{"AnglesNumber", Header() + "angles = 1\n", {2, "angles: \"1\" is neither radians nor degrees"}},
         BadFile{"EquationTooLong", Header() + "equation 8 = " + std::string(1000, 'x') + "\n",
                 {2, "equation 8: longer than 999 characters"}},
         BadFile{"LongValueQuotedInPart", Header() + "mode = " + std::string(60, 'p') + "\n",

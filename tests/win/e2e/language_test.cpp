@@ -10,7 +10,7 @@
 
 #include "bitmap_reading.h"
 #include "console_window.h"
-#include "export_steps.h"
+#include "file_dialog_steps.h"
 #include "harness/core_view.h"
 #include "harness/corvane_app.h"
 #include "harness/ids.h"
