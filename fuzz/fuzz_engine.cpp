@@ -218,17 +218,20 @@ void CheckCallAsTyped(const std::string& text, const corvane::Reference& f) {
 // for every sample of x.
 void CheckGrammar(const std::string& text) {
   for (const corvane::AngleUnit unit : {corvane::AngleUnit::Radians, corvane::AngleUnit::Degrees}) {
+    EvalContext context, twin;
+    for (EvalContext* each : {&context, &twin}) {
+      corvane::registerBuiltins(*each, unit);
+      each->setVariable("y", -0.75);
+    }
+    Expression expression(context);
+    bool compiled = false;
     for (double x : kSampleValues) {
-      EvalContext context, twin;
-      for (EvalContext* each : {&context, &twin}) {
-        corvane::registerBuiltins(*each, unit);
-        each->setVariable("x", x);
-        each->setVariable("y", -0.75);
-      }
+      context.setVariable("x", x);
+      twin.setVariable("x", x);
       const fuzz::GrammarOutcome reference = fuzz::GrammarReference(text, twin).evaluate();
       if (!reference.wellFormed) return;
-      Expression expression(context);
-      FUZZ_CHECK(expression.compile(text), "\"%s\" is in the grammar but does not compile", text.c_str());
+      if (!compiled) FUZZ_CHECK(expression.compile(text), "\"%s\" is in the grammar but does not compile", text.c_str());
+      compiled = true;
       const bool ok = expression.evaluate();
       FUZZ_CHECK(ok == reference.ok && SameValue(expression.result(), reference.result),
                  "\"%s\" at x = %.17g, unit %d: the engine gives (%d, %.17g), the grammar (%d, %.17g)", text.c_str(),

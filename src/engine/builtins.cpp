@@ -102,9 +102,22 @@ const Routine& RoutineIn(const Builtin& builtin, AngleUnit unit) {
   return unit == AngleUnit::Degrees && builtin.degrees.present() ? builtin.degrees : builtin.routine;
 }
 
+namespace {
+
+EvalContext::SharedFunctions FunctionsIn(AngleUnit unit) {
+  EvalContext::SharedFunctions functions;
+  for (const Builtin& builtin : kBuiltins) functions.add(builtin.name, RoutineIn(builtin, unit));
+  for (const BuiltinAlias& alias : kAliases) functions.add(alias.alias, RoutineIn(*FindBuiltin(alias.name), unit));
+  return functions;
+}
+
+}  // namespace
+
 void registerBuiltins(EvalContext& context, AngleUnit unit) {
-  for (const Builtin& builtin : kBuiltins) context.registerFunction(builtin.name, RoutineIn(builtin, unit));
-  for (const BuiltinAlias& alias : kAliases) context.registerFunction(alias.alias, RoutineIn(*FindBuiltin(alias.name), unit));
+  // Every plot and check fills contexts: one table per unit serves them all.
+  static const EvalContext::SharedFunctions inRadians = FunctionsIn(AngleUnit::Radians);
+  static const EvalContext::SharedFunctions inDegrees = FunctionsIn(AngleUnit::Degrees);
+  context.shareFunctions(unit == AngleUnit::Degrees ? inDegrees : inRadians);
   for (const BuiltinConstant& constant : kConstants) context.defineVariable(constant.name, constant.value);
 }
 

@@ -10,7 +10,19 @@ Symbol* EvalContext::find(Table& table, std::string_view name) {
 
 Symbol* EvalContext::findVariable(std::string_view name) { return find(variables_, name); }
 
-Symbol* EvalContext::findFunction(std::string_view name) { return find(functions_, name); }
+const Symbol* EvalContext::find(const Table& table, std::string_view name) {
+  const auto found = table.find(name);
+  return found == table.end() ? nullptr : &found->second;
+}
+
+const Symbol* EvalContext::findFunction(std::string_view name) const {
+  if (const Symbol* own = find(functions_, name)) return own;
+  return shared_ ? find(shared_->table_, name) : nullptr;
+}
+
+void EvalContext::SharedFunctions::add(std::string_view name, Routine routine) {
+  table_.emplace(std::string(name), Symbol{std::string(name), 0, routine});
+}
 
 void EvalContext::registerFunction(std::string_view name, Routine routine) {
   if (findFunction(name)) return;

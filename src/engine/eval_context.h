@@ -19,6 +19,8 @@ struct Symbol {
 
 class EvalContext {
  public:
+  class SharedFunctions;
+
   EvalContext() = default;
   // Expressions and the context itself keep pointers to its symbols.
   EvalContext(const EvalContext&) = delete;
@@ -26,9 +28,15 @@ class EvalContext {
 
   // Symbols are never removed, so the pointers returned stay valid for the context's life.
   Symbol* findVariable(std::string_view name);
-  Symbol* findFunction(std::string_view name);
+  // The context's own functions first, then the shared ones.
+  const Symbol* findFunction(std::string_view name) const;
   // The first routine registered under a name stays.
   void registerFunction(std::string_view name, Routine routine);
+  // Functions that many contexts share, looked up after the context's own; the first table shared
+  // stays. The table must outlive the context.
+  void shareFunctions(const SharedFunctions& functions) {
+    if (!shared_) shared_ = &functions;
+  }
   // A variable that the context starts with, such as the constant pi beside the function pi():
   // added even where a function has the name, and only if no variable has it yet.
   void defineVariable(std::string_view name, double value);
@@ -66,6 +74,7 @@ class EvalContext {
   using Table = std::map<std::string, Symbol, NameOrder>;
 
   static Symbol* find(Table& table, std::string_view name);
+  static const Symbol* find(const Table& table, std::string_view name);
   static bool sameName(const std::string& name, std::string_view other) {
     return name.size() == other.size() && std::char_traits<char>::compare(name.data(), other.data(), other.size()) == 0;
   }
@@ -75,8 +84,21 @@ class EvalContext {
 
   Table variables_;
   Table functions_;
+  const SharedFunctions* shared_ = nullptr;
   std::map<std::string, Reference, NameOrder> references_;
   Symbol* lastSet_ = nullptr;  // the variable setVariable last found or created
+};
+
+// A table of functions built once, as the built-ins of one angle unit are, for every context that
+// shares it: filling a context with them is then one pointer instead of a table of its own.
+class EvalContext::SharedFunctions {
+ public:
+  // The first routine added under a name stays.
+  void add(std::string_view name, Routine routine);
+
+ private:
+  friend class EvalContext;
+  Table table_;
 };
 
 }  // namespace corvane

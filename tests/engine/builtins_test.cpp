@@ -311,6 +311,20 @@ TEST(RegisterBuiltins, AddsEveryFunctionAliasAndConstantOnce) {
     EXPECT_EQ(context.findFunction(kFunctions[i].name), first[i]) << kFunctions[i].name;
   }
   EXPECT_EQ(context.findVariable("pi")->value, 3);  // a second call undoes no assignment
+  registerBuiltins(context, AngleUnit::Degrees);
+  EXPECT_EQ(context.findFunction("sin"), first[7]) << "the unit first chosen stays";
+}
+
+TEST(RegisterBuiltins, ContextsOfOneUnitShareTheirFunctionsAndNotTheirConstants) {
+  EvalContext a, b, inDegrees;
+  registerBuiltins(a);
+  registerBuiltins(b);
+  registerBuiltins(inDegrees, AngleUnit::Degrees);
+  EXPECT_EQ(a.findFunction("sin"), b.findFunction("sin"));
+  EXPECT_NE(a.findFunction("sin")->routine.unary, inDegrees.findFunction("sin")->routine.unary);
+  EXPECT_EQ(a.findFunction("sinh"), b.findFunction("sinh"));
+  ASSERT_TRUE(a.setVariable("e", 2));
+  EXPECT_EQ(b.findVariable("e")->value, std::exp(1.0));
 }
 
 TEST(RegisterBuiltins, TheOriginalEighteenComeFirstInTheirOrder) {

@@ -136,6 +136,25 @@ TEST(EvalContext, DefinedVariablesStandBesideFunctionsAndAreAssignedLikeAnyOther
   EXPECT_EQ(ValueOf(context, "k"), 5);
 }
 
+TEST(EvalContext, SharedFunctionsComeAfterTheContextsOwnAndTakeNoVariable) {
+  EvalContext::SharedFunctions shared, other;
+  shared.add("s", Seven);
+  shared.add("s", Eight);  // the first stays
+  shared.add("t", Eight);
+  other.add("s", Eight);
+  EvalContext context;
+  context.registerFunction("t", Seven);  // the context's own comes first
+  context.shareFunctions(shared);
+  context.shareFunctions(other);  // the first table shared stays
+  context.registerFunction("s", Eight);  // a shared name is taken
+  EXPECT_EQ(Evaluated(context, "s()*10+t()"), 77);
+  EXPECT_FALSE(context.setVariable("s", 1));
+  EXPECT_EQ(context.findVariable("s"), nullptr);
+  EvalContext second;
+  second.shareFunctions(shared);
+  EXPECT_EQ(second.findFunction("s"), context.findFunction("s"));  // one symbol for both
+}
+
 TEST(EvalContext, ContextsShareNothing) {
   EvalContext console;
   EvalContext plot;
