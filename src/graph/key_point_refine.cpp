@@ -9,6 +9,8 @@ namespace {
 
 // |f| grew at least this much toward the point: a pole.
 constexpr double kGrowth = 4;
+// The share of a column at which an extremum bracket is first looked at.
+constexpr double kNearShare = 1e-3;
 // A touch of the axis between doubles leaves the nearest one's |f| at most this share of its
 // neighbours'.
 constexpr double kTouchShare = 0.5;
@@ -177,6 +179,7 @@ class Refiner {
   }
 
   void extremum(const Candidate& c) {
+    if (!smoothNear(c)) return;
     const bool maximum = c.type == CandidateType::Maximum;
     const double sign = maximum ? -1 : 1;
     // Finer than a billionth of a column tells nothing more about where an extremum lies; it also
@@ -207,6 +210,20 @@ class Refiner {
     if (sign * y >= 0 && std::fabs(y) <= change && touch(c, std::max(c.low, low - tolerance), std::min(c.high, high + tolerance), maximum))
       return;
     if (!pair()) add(maximum ? KeyPointKind::Maximum : KeyPointKind::Minimum, x, y, low, high, Spread(y, {f(low), f(high)}));
+  }
+
+  // A look at two more values before the search: within a thousandth of a column of the sample
+  // inside the bracket, a curve that is continuous there changes far less than over the columns;
+  // noise at the doubles' scale (mod(x,1e-300)) and a jump beside the sample do not, and the
+  // search would only find them out at length.
+  bool smoothNear(const Candidate& c) const {
+    // A sample that grew far above its neighbours may lie beside a pole: the search decides.
+    if (Grew(std::max(std::fabs(c.lowValue), std::fabs(c.highValue)), std::fabs(c.insideValue))) return true;
+    const double near = kNearShare * list_.columnWidth;
+    const double before = f(c.inside - near), after = f(c.inside + near);
+    if (!std::isfinite(before) || !std::isfinite(after)) return true;  // the search decides
+    return Fell(Spread(c.insideValue, {c.lowValue, c.highValue}), Spread(c.insideValue, {before, after}),
+                Width(c.low, c.high), near);
   }
 
   // How far from x, in doublings of tolerance short of reach, the curve keeps values within

@@ -38,10 +38,10 @@ constexpr int kMaxFlatDoublings = 32;
 
 // The most calls of f, curveValue and a second derivative together that RefineCandidate or
 // RefineInflection makes for one candidate. The
-// longest road is an extremum that touches the axis: Brent's search, two probes, the flat stretch
+// longest road is an extremum that touches the axis: a first look, Brent's search, two probes, the flat stretch
 // on both sides, the double nearest the touch with its neighbours and value, the run of zeros
 // around it with its middle, and an intersection's value with its neighbours'.
 constexpr std::size_t kMaxRefineCalls =
-    kMaxBrentIterations + 2 + 2 * kMaxFlatDoublings + 2 * kMaxDoubleHalvings + 3 + 2 * kMaxDoubleHalvings + 1 + 3;
+    2 + kMaxBrentIterations + 2 + 2 * kMaxFlatDoublings + 2 * kMaxDoubleHalvings + 3 + 2 * kMaxDoubleHalvings + 1 + 3;
 
 }  // namespace corvane

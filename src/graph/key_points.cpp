@@ -10,6 +10,7 @@
 #include "graph/graph.h"
 #include "graph/key_point_candidates.h"
 #include "graph/key_point_refine.h"
+#include "graph/trace_cursor.h"
 
 namespace corvane {
 namespace {
@@ -176,8 +177,8 @@ KeyPoints FindKeyPoints(const Graph& graph) {
   if (!std::isfinite(graph.ColumnWidth())) return found;
   const std::vector<double> xs = SampleXs(graph);
   std::vector<std::unique_ptr<Curve>> curves;
-  for (int slot = 0; slot < kEquationSlots; ++slot) {
-    if (graph.equationTexts[slot].empty()) continue;
+  // The curves the trace, the table and the integral offer too.
+  for (const int slot : PlottedCurves(graph)) {
     auto curve = std::make_unique<Curve>(slot, found.evaluations, graph.options.angleUnit);
     if (!curve->compile(graph.equationTexts[slot])) continue;
     curve->sample(xs);

@@ -52,7 +52,7 @@ LRESULT OnCommand(HWND, WPARAM wParam, LPARAM) {
       if (code == BN_CLICKED) Window().SaveAsCsv();
       break;
     case IDCANCEL:  // Esc and the close box hide the window, as the menu item does
-      GetApplication().ToggleValueTable();
+      if (Window().IsVisible()) GetApplication().ToggleValueTable();
       break;
   }
   return TRUE;
