@@ -1,7 +1,8 @@
 // At 96, 120, 144 and 192 DPI (the display's LogPixels, read by each program at its start) every
-// control of the panel, the Immediate window, the Key Points window, Options, Help and About lies
-// inside its window's client area at the default size, and no control's text is cut (nor a status
-// bar part's or a list column's), measured with the dialog font at that DPI; the frame shrunk as
+// control of the panel, the Immediate window, the Key Points window, the Table of Values, Options,
+// Help, About and the Integral dialog lies inside its window's client area at the default size,
+// and no control's text is cut (nor a status bar part's or a list column's), measured with the
+// dialog font at that DPI; the frame shrunk as
 // far as it goes still holds the whole panel. A synthetic WM_DPICHANGED gives the frame the
 // suggested rectangle, and so do the tool windows, whose parts grow with the DPI.
 #include <windows.h>
@@ -131,7 +132,10 @@ TEST_P(HighDpi, EveryWindowShowsAllItsControlsUncut) {
     const char* name;
     int command;
     int control;
-  } boxes[] = {{"options", menu::kOptions, 1066}, {"help", menu::kHelp, 1069}, {"about", menu::kAbout, 1034}};
+  } boxes[] = {{"options", menu::kOptions, 1066},
+               {"help", menu::kHelp, 1069},
+               {"about", menu::kAbout, 1034},
+               {"integral", menu::kIntegral, integral::kFrom}};
   for (const auto& box : boxes) {
     app.menu(box.command);
     HWND dialog = WaitForOwnedDialog(app, box.control);
@@ -141,6 +145,14 @@ TEST_P(HighDpi, EveryWindowShowsAllItsControlsUncut) {
     PressButton(dialog, IDCANCEL);
     ASSERT_TRUE(WaitUntilClosed(dialog)) << box.name;
   }
+
+  HWND table = ShowToolWindow(app, menu::kTableOfValues, kDialogClass, table::kTitle);
+  ASSERT_TRUE(table);
+  ExpectLaidOut(table, "Table of Values", dpi);
+  ExpectBesideTheFrame(table, app.frame(), "the Table of Values");
+  KeepScreenshot(table, dpi, "table-of-values");
+  app.menu(menu::kTableOfValues);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(table); }));
 
   // The status bar's texts: the coordinates under the pointer and a trace readout.
   ASSERT_TRUE(ShowCoordinates(app)) << app.statusText(kCoordinatesPart);
