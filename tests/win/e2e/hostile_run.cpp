@@ -181,6 +181,7 @@ HostileRun::HostileRun(CorvaneApp& app, std::uint32_t seed) : app_(app), random_
     failure_ = "no Immediate window with its input (1046) and \"Enter\" button (1)";
   keyPoints_ = FindTopLevelWindow(app.processId(), kKeyPointsClass, kKeyPointsTitle);
   if (!keyPoints_) failure_ = "no Key Points window";
+  valueTable_ = FindTopLevelWindow(app.processId(), kDialogClass, table::kTitle);
   ParkCursor();
 }
 
@@ -700,7 +701,8 @@ bool HostileRun::frameAnswers() {
 bool HostileRun::answerBoxes() {
   bool warned = false;
   for (HWND window : WindowsOf(app_.processId())) {
-    if (window == app_.frame() || window == console_.window || window == keyPoints_) continue;
+    if (window == app_.frame() || window == console_.window || window == keyPoints_ || window == valueTable_)
+      continue;
     if (ClassNameOf(window) != kDialogClass) {
       // The system's own hidden helper windows are no concern; anything shown is.
       if (IsWindowVisible(window)) return fail("an unexpected window shows: " + Describe(window));

@@ -122,6 +122,7 @@ class HostileRun {
   Random random_;
   ConsoleHandles console_;
   HWND keyPoints_ = nullptr;  // the Key Points window, shown and hidden by the run
+  HWND valueTable_ = nullptr;  // the Table of Values, a hidden tool window the run leaves alone
   int mode_ = 0;
   DrawingChoice drawing_;
   bool plotted_ = false;  // the action ran the plot command, which may warn
