@@ -25,8 +25,12 @@ std::int32_t Truncate(double value) {
 
 Graph::Graph(Canvas& canvas, GraphHost& host) : canvas_(canvas), host_(host) {}
 
+bool Graph::AcceptsRange(double newXMin, double newXMax, double newYMin, double newYMax) {
+  return newYMax > newYMin && newXMax > newXMin;
+}
+
 bool Graph::SetRange(double newXMin, double newXMax, double newYMin, double newYMax, bool redraw) {
-  if (!(newYMax > newYMin) || !(newXMax > newXMin)) return false;
+  if (!AcceptsRange(newXMin, newXMax, newYMin, newYMax)) return false;
   xMin = newXMin;
   xMax = newXMax;
   yMin = newYMin;

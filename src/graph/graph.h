@@ -73,6 +73,7 @@ class Graph {
 
   // Accepts only xMax > xMin and yMax > yMin (so NaN is refused); writes the four fields.
   bool SetRange(double newXMin, double newXMax, double newYMin, double newYMax, bool redraw);
+  static bool AcceptsRange(double newXMin, double newXMax, double newYMin, double newYMax);
   bool SetStep(double newTStart, double newTStop, bool redraw);
 
   double ColumnToX(std::int32_t column) const;
@@ -113,7 +114,9 @@ class Graph {
   // so that this point stays at that pixel.
   bool ZoomAround(std::int32_t column, std::int32_t row, double factor, bool redraw);
   // The mouse wheel turned by delta over the canvas pixel (column, row): each whole notch forward
-  // zooms in by zoomFactor about that pixel, each backward out; one redraw for all of them.
+  // zooms in by zoomFactor about that pixel, each backward out. A turn of any size is one change
+  // of the range, by the factor raised to its notches, cut to the most notches the range allows
+  // where it would collapse or overflow, and one redraw.
   void WheelZoom(std::int32_t column, std::int32_t row, std::int32_t delta);
   // x and y back to -10..10 (t too in the curve modes), with one redraw.
   void ResetView();

@@ -1,6 +1,9 @@
 #include "graph/graph.h"
 
+#include <cmath>
 #include <cstdlib>
+
+#include "graph/view_fit.h"
 
 namespace corvane {
 
@@ -28,27 +31,51 @@ void Graph::ZoomOut() {
   Zoom(zoomFactor);
 }
 
-bool Graph::ZoomAround(std::int32_t column, std::int32_t row, double factor, bool redraw) {
+namespace {
+
+// The ranges scaled by factor about the point that the canvas pixel (column, row) stands for.
+ViewRange ZoomAbout(const Graph& graph, std::int32_t column, std::int32_t row, double factor) {
   // The pixel's point as ColumnToX and RowToY give it, with the fraction taken first so that a
   // wide view does not overflow on the way.
-  const double x = xMin + (xMax - xMin) * (double(column) / canvas_.width());
-  const double y = yMin + (yMax - yMin) * ((double(canvas_.height()) - row) / canvas_.height());
-  return SetRange(x - (x - xMin) * factor, x + (xMax - x) * factor, y - (y - yMin) * factor,
-                  y + (yMax - y) * factor, redraw);
+  const double width = graph.canvas().width(), height = graph.canvas().height();
+  const double x = graph.xMin + (graph.xMax - graph.xMin) * (column / width);
+  const double y = graph.yMin + (graph.yMax - graph.yMin) * ((height - row) / height);
+  return {x - (x - graph.xMin) * factor, x + (graph.xMax - x) * factor, y - (y - graph.yMin) * factor,
+          y + (graph.yMax - y) * factor};
+}
+
+bool Accepted(const ViewRange& range) {
+  return Graph::AcceptsRange(range.xMin, range.xMax, range.yMin, range.yMax);
+}
+
+}  // namespace
+
+bool Graph::ZoomAround(std::int32_t column, std::int32_t row, double factor, bool redraw) {
+  const ViewRange range = ZoomAbout(*this, column, row, factor);
+  return SetRange(range.xMin, range.xMax, range.yMin, range.yMax, redraw);
 }
 
 void Graph::WheelZoom(std::int32_t column, std::int32_t row, std::int32_t delta) {
   host_.trace("WheelZoom");
   const std::int32_t notches = wheelNotches.add(delta);
   const double factor = notches > 0 ? 1 / zoomFactor : zoomFactor;
-  bool zoomed = false;
-  // A refused step (a collapsed or overflowed range) ends the turn, as for the zoom buttons.
-  for (std::int32_t step = 0; step < std::abs(notches); ++step) {
-    if (!ZoomAround(column, row, factor, false)) break;
-    zoomed = true;
+  const auto allowed = [&](std::int32_t count) {
+    return Accepted(ZoomAbout(*this, column, row, std::pow(factor, count)));
+  };
+  // Past the most notches the range allows (it collapses zooming in, overflows zooming out) every
+  // larger count is refused too, so halving between an allowed and a refused count finds it, in
+  // a few dozen trials even for the largest turn.
+  std::int32_t most = std::abs(notches);
+  if (!allowed(most)) {
+    std::int32_t refused = most;
+    most = 0;
+    while (refused - most > 1) {
+      const std::int32_t middle = most + (refused - most) / 2;
+      (allowed(middle) ? most : refused) = middle;
+    }
   }
-  if (!zoomed) return;
-  Redraw();
+  if (most == 0) return;
+  ZoomAround(column, row, std::pow(factor, most), true);
   RememberView();
 }
 

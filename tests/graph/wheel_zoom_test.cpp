@@ -120,7 +120,7 @@ TEST(WheelZoom, InAndOutAgainComeBackToTheStartRange) {
   EXPECT_DOUBLE_EQ(f.graph.yMax, 10);
 }
 
-TEST(WheelZoom, PartsOfANotchWaitAndSeveralNotchesRedrawOnce) {
+TEST(WheelZoom, PartsOfANotchWaitAndSeveralNotchesAreOneZoomByThePower) {
   GraphFixture f;
   f.graph.WheelZoom(100, 100, 60);
   EXPECT_EQ(f.graph.xMin, -10);
@@ -130,10 +130,11 @@ TEST(WheelZoom, PartsOfANotchWaitAndSeveralNotchesRedrawOnce) {
 
   f.graph.WheelZoom(100, 100, 60 + 240);  // the half notch and two more
   EXPECT_EQ(f.host.events, After("trace WheelZoom", kRedraw));
-  GraphFixture threeSteps;
-  for (int step = 0; step < 3; ++step) threeSteps.graph.ZoomAround(100, 100, 1 / 1.5, false);
-  EXPECT_EQ(f.graph.xMin, threeSteps.graph.xMin);
-  EXPECT_EQ(f.graph.yMax, threeSteps.graph.yMax);
+  EXPECT_EQ(f.host.fields.size(), 4u);
+  GraphFixture once;
+  once.graph.ZoomAround(100, 100, std::pow(1 / 1.5, 3), false);
+  EXPECT_EQ(f.graph.xMin, once.graph.xMin);
+  EXPECT_EQ(f.graph.yMax, once.graph.yMax);
 }
 
 TEST(WheelZoom, UsesTheZoomFactorOfTheGraph) {
@@ -144,7 +145,7 @@ TEST(WheelZoom, UsesTheZoomFactorOfTheGraph) {
   EXPECT_EQ(f.graph.xMax, 20);
 }
 
-TEST(WheelZoom, ARefusedStepChangesNothingMoreAndIsNotReported) {
+TEST(WheelZoom, ARefusedTurnChangesNothingAndIsNotReported) {
   // A view too wide for its width to be a number has no point to zoom about.
   GraphFixture f;
   f.graph.SetRange(-1e308, 1e308, -1, 1, false);
@@ -154,21 +155,56 @@ TEST(WheelZoom, ARefusedStepChangesNothingMoreAndIsNotReported) {
   EXPECT_EQ(f.graph.xMax, 1e308);
   EXPECT_EQ(f.host.events, std::vector<std::string>{"trace WheelZoom"});
   EXPECT_TRUE(f.host.fields.empty());
+}
 
-  // Twenty notches out from a wide view: the steps until the first refused one count, with one
-  // redraw for them all.
-  GraphFixture g, steps;
-  for (GraphFixture* fixture : {&g, &steps}) fixture->graph.SetRange(-1e307, 1e307, -1, 1, false);
-  g.host.clear();
-  int accepted = 0;
-  while (accepted < 20 && steps.graph.ZoomAround(10, 10, 1.5, false)) ++accepted;
-  ASSERT_GT(accepted, 0);
-  ASSERT_LT(accepted, 20);
-  g.graph.WheelZoom(10, 10, -20 * 120);
-  EXPECT_EQ(g.graph.xMin, steps.graph.xMin);
-  EXPECT_EQ(g.graph.xMax, steps.graph.xMax);
-  EXPECT_EQ(g.graph.yMin, steps.graph.yMin);
-  EXPECT_EQ(g.host.events, After("trace WheelZoom", kRedraw));
+// The largest turns a wheel reports in one message: whatever their size, one change of the range
+// (the four fields written once) and one redraw. Where the range allows every notch, the zoom is
+// the factor raised to their number about the point under the pointer; where it would collapse
+// first, the turn zooms in as far as the range allows, to a few doubles across.
+TEST(WheelZoom, AHugeTurnIsOneRangeChangeAndOneRedraw) {
+  enum class Outcome { EveryNotch, ToTheLimit, Overflowing };
+  const struct {
+    const char* what;
+    std::int32_t delta;
+    double xMin, xMax, yMin, yMax;
+    std::int32_t column, row;
+    Outcome outcome;
+  } cases[] = {
+      {"273 notches out", -32768, -10, 10, -10, 10, 57, 301, Outcome::EveryNotch},
+      {"273 notches in about the origin", 32767, -10, 10, -10, 10, 200, 200, Outcome::EveryNotch},
+      {"in until the range collapses", 32767, -10, 10, -10, 10, 57, 301, Outcome::ToTheLimit},
+      {"out past the doubles' limit", -32768, -1e300, 1e300, -1e300, 1e300, 57, 301, Outcome::Overflowing},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GraphFixture f;
+    ASSERT_TRUE(f.graph.SetRange(c.xMin, c.xMax, c.yMin, c.yMax, false));
+    const double x = f.graph.ColumnToX(c.column), y = f.graph.RowToY(c.row);
+    f.host.clear();
+    f.graph.WheelZoom(c.column, c.row, c.delta);
+
+    EXPECT_EQ(f.host.events, After("trace WheelZoom", kRedraw));
+    const std::vector<std::pair<int, double>> fields = {
+        {FieldXMin, f.graph.xMin}, {FieldXMax, f.graph.xMax}, {FieldYMin, f.graph.yMin}, {FieldYMax, f.graph.yMax}};
+    EXPECT_EQ(f.host.fields, fields);
+    const double scale = std::pow(c.delta > 0 ? 1 / 1.5 : 1.5, std::abs(c.delta) / 120);
+    switch (c.outcome) {
+      case Outcome::EveryNotch:
+        EXPECT_NEAR((f.graph.xMax - f.graph.xMin) / (c.xMax - c.xMin), scale, 1e-12 * scale);
+        EXPECT_NEAR((f.graph.yMax - f.graph.yMin) / (c.yMax - c.yMin), scale, 1e-12 * scale);
+        EXPECT_EQ(f.graph.XToColumn(x), c.column);
+        EXPECT_EQ(f.graph.YToRow(y), c.row);
+        break;
+      case Outcome::ToTheLimit: {
+        const auto ulps = [](double low, double high) { return (high - low) / (std::nextafter(low, high) - low); };
+        EXPECT_LE(std::min(ulps(f.graph.xMin, f.graph.xMax), ulps(f.graph.yMin, f.graph.yMax)), 4);
+        break;
+      }
+      case Outcome::Overflowing:
+        EXPECT_TRUE(std::isinf(f.graph.xMax - f.graph.xMin));
+        break;
+    }
+  }
 }
 
 TEST(ResetView, BringsBackTheStartRangesWithOneRedraw) {
