@@ -48,7 +48,7 @@ class KeyPoints : public SharedRun {
   void SetUp() override {
     SharedRun::SetUp();
     // Room right of the frame on the 1280-pixel screen for the window beside it.
-    ASSERT_TRUE(SetWindowPos(app().frame(), nullptr, 0, 0, kFrame.cx, kFrame.cy, SWP_NOZORDER));
+    ASSERT_TRUE(app().placeFrame({0, 0, kFrame.cx, kFrame.cy}));
     ASSERT_TRUE(ChooseMode(app(), menu::kRectangular));
     ASSERT_TRUE(PlotFromStartView(app(), kCurves));
     core_ = std::make_unique<CoreView>(app().graphSize());

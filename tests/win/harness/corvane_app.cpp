@@ -238,8 +238,18 @@ bool CorvaneApp::menuChecked(int commandId) {
 bool CorvaneApp::resizeFrameBy(int dx, int dy) const {
   RECT rect{};
   GetWindowRect(frame_, &rect);
-  return SetWindowPos(frame_, nullptr, 0, 0, Width(rect) + dx, Height(rect) + dy,
-                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE) != FALSE;
+  return setFramePos(rect.left, rect.top, Width(rect) + dx, Height(rect) + dy, SWP_NOMOVE | SWP_NOACTIVATE);
+}
+
+bool CorvaneApp::placeFrame(const RECT& place) const {
+  return setFramePos(place.left, place.top, Width(place), Height(place), 0);
+}
+
+bool CorvaneApp::setFramePos(int left, int top, int width, int height, UINT flags) const {
+  if (!SetWindowPos(frame_, nullptr, left, top, width, height, flags | SWP_NOZORDER))
+    return false;
+  trace().waitUntilQuiet(kQuietMs, kWaitMs);
+  return true;
 }
 
 Image CorvaneApp::frameImage() const {

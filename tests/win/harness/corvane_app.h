@@ -112,13 +112,18 @@ class CorvaneApp {
   // Drops the files on the frame's client point as the shell does; false when that failed.
   bool dropFiles(const std::vector<std::string>& paths, POINT point);
 
+  // Sizes (and places) the frame from outside, as the user's drag does, then waits until the
+  // program has caught up: the replot for the new size may come after the call returns.
+  // placeFrame also activates it.
   bool resizeFrameBy(int dx, int dy) const;
+  bool placeFrame(const RECT& place) const;
   Image frameImage() const;
 
   std::optional<DWORD> waitForExit() const;
 
  private:
   bool start();
+  bool setFramePos(int left, int top, int width, int height, UINT flags) const;
 
   std::unique_ptr<AppProcess> process_;
   MenuProbe& probeMenus();
