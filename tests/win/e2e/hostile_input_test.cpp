@@ -27,8 +27,9 @@ namespace {
 
 constexpr std::uint32_t kSeed = 20240817;
 constexpr int kActions = 3000;
-// The run stops early, and says so, once this much time has gone on the actions.
-constexpr unsigned long long kTimeBoundMs = 150000;
+// Only a ceiling, far above the 30 to 40 ms an action takes: a run that reaches it fails, since
+// one that stopped early would have tested less than its seed promises.
+constexpr unsigned long long kCeilingMsPerAction = 200;
 
 // Starts of the program after garbage was left in the values it keeps between runs.
 constexpr int kGarbageRestarts = 3;
@@ -205,26 +206,24 @@ TEST(HostileInput, RandomActionsFromAFixedSeedLeaveTheProgramAnsweringAndItEndsN
   ASSERT_EQ(app.failure(), "");
   const std::uint32_t seed = NumberFromEnvironment("CORVANE_HOSTILE_SEED", kSeed);
   const int actions = static_cast<int>(NumberFromEnvironment("CORVANE_HOSTILE_ACTIONS", kActions));
+  const unsigned long long ceilingMs = kCeilingMsPerAction * actions;
   std::cout << "hostile input: seed " << seed << ", " << actions << " actions, at most "
-            << kTimeBoundMs / 1000 << " s" << std::endl;
+            << ceilingMs / 1000 << " s" << std::endl;
   HostileRun run(app, seed);
   ASSERT_EQ(run.setupFailure(), "");
 
   const unsigned long long begin = NowMs();
-  int done = 0;
-  for (; done < actions; ++done) {
-    if (NowMs() - begin >= kTimeBoundMs) {
-      std::cout << "hostile input: time bound reached, stopped after " << done << " of "
-                << actions << " actions" << std::endl;
-      break;
-    }
+  for (int done = 0; done < actions; ++done) {
+    ASSERT_LT(NowMs() - begin, ceilingMs) << "the run reached its ceiling of " << ceilingMs / 1000
+                                          << " s after " << done << " of " << actions
+                                          << " actions; the slowest so far:\n" << run.summary();
     ASSERT_TRUE(run.step(done)) << run.failure() << "\nseed " << seed << ", failed at action "
                                 << done << " (again with CORVANE_HOSTILE_SEED=" << seed
                                 << " CORVANE_HOSTILE_ACTIONS=" << done + 1
                                 << "); the last actions:\n"
                                 << run.recentActions();
   }
-  std::cout << "hostile input: " << done << " actions in " << (NowMs() - begin) << " ms\n"
+  std::cout << "hostile input: " << actions << " actions in " << (NowMs() - begin) << " ms\n"
             << run.summary() << std::endl;
 
   ExpectAnOrdinaryPlotStillDraws(app, run);
