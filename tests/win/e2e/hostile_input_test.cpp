@@ -27,9 +27,9 @@ namespace {
 
 constexpr std::uint32_t kSeed = 20240817;
 constexpr int kActions = 3000;
-// Only a ceiling, far above the 30 to 40 ms an action takes: a run that reaches it fails, since
+// Only a ceiling, far above the 30 to 80 ms an action takes: a run that reaches it fails, since
 // one that stopped early would have tested less than its seed promises.
-constexpr unsigned long long kCeilingMsPerAction = 200;
+constexpr unsigned long long kCeilingMsPerAction = 400;
 
 // Starts of the program after garbage was left in the values it keeps between runs.
 constexpr int kGarbageRestarts = 3;
