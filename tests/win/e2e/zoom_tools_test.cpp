@@ -86,8 +86,11 @@ TEST_F(ZoomTools, EscCancelsTheBoxAndATinyBoxDoesNothing) {
 
 TEST_F(ZoomTools, ZoomBoxArmsOneLeftButtonDragAndTheNextDragPansAgain) {
   CoreView core = StartCore();
-  app().menu(menu::kZoomBox);
-  const auto boxed = app().traceOf([&] { app().dragInGraph({30, 30}, {130, 90}); });
+  // The command is posted: its line comes before the drag's, but may come after traceOf begins.
+  const auto boxed = app().traceOf([&] {
+    app().menu(menu::kZoomBox);
+    app().dragInGraph({30, 30}, {130, 90});
+  });
   EXPECT_EQ(Count(boxed, "ArmZoomBox"), 1) << testing::PrintToString(boxed);
   EXPECT_EQ(Count(boxed, "ZoomBox"), 1) << testing::PrintToString(boxed);
   core.graph().ZoomToBox(30, 30, 130, 90);
