@@ -6,15 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/expression.h"
-#include "engine/value_class.h"
+#include "engine/evaluation_checks.h"
 
 namespace corvane {
 namespace {
 
+using testing::EvaluatesTo;
 using testing::Expected;
 using testing::Fails;
-using testing::Matches;
 using testing::MinusInfinity;
 using testing::NotANumber;
 using testing::PlusInfinity;
@@ -136,13 +135,7 @@ TEST(Builtins, GiveTheirValuesAndLeaveDomainsToTheLibrary) {
       {"if()", Fails()},
       {"if(1,0/0,3)", NotANumber()},
   };
-  for (const BuiltinCase& c : cases) {
-    EvalContext context;
-    registerBuiltins(context);
-    Expression expression(context);
-    const bool ok = expression.compile(c.text) && expression.evaluate();
-    EXPECT_TRUE(Matches(c.expected, ok, expression.result(), kLibraryUlps)) << c.text;
-  }
+  for (const BuiltinCase& c : cases) EXPECT_TRUE(EvaluatesTo(c.text, c.expected, kLibraryUlps));
 }
 
 // Each built-in with the arithmetic it stands for, written from its definition (the C library's
@@ -214,18 +207,7 @@ std::string CallText(const std::string& name, int count) {
   return text;
 }
 
-class BuiltinsInContext : public ::testing::Test {
- protected:
-  BuiltinsInContext() { registerBuiltins(context); }
-
-  ::testing::AssertionResult Evaluates(const std::string& text, const Expected& expected) {
-    Expression expression(context);
-    const bool ok = expression.compile(text) && expression.evaluate();
-    return Matches(expected, ok, expression.result()) << " for " << text;
-  }
-
-  EvalContext context;
-};
+class BuiltinsInContext : public testing::ContextWithBuiltins {};
 
 TEST_F(BuiltinsInContext, RefuseTooFewArguments) {
   for (const Builtin& builtin : Builtins()) {

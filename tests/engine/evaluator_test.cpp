@@ -3,16 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "engine/builtins.h"
-#include "engine/expression.h"
-#include "engine/value_class.h"
+#include "engine/evaluation_checks.h"
 
 namespace corvane {
 namespace {
 
+using testing::EvaluatesTo;
 using testing::Expected;
 using testing::Fails;
-using testing::Matches;
 using testing::MinusInfinity;
 using testing::NotANumber;
 using testing::PlusInfinity;
@@ -22,15 +20,6 @@ struct EvalCase {
   std::string text;
   Expected expected;
 };
-
-// Compiles and evaluates text in a fresh context with the built-ins, as every caller does.
-::testing::AssertionResult EvaluatesTo(const std::string& text, const Expected& expected) {
-  EvalContext context;
-  registerBuiltins(context);
-  Expression expression(context);
-  const bool ok = expression.compile(text) && expression.evaluate();
-  return Matches(expected, ok, expression.result()) << " for " << text;
-}
 
 TEST(Evaluate, ComputesArithmetic) {
   const EvalCase cases[] = {
@@ -120,19 +109,7 @@ TEST(Evaluate, NegationFlipsTheSignOfZero) {
   EXPECT_TRUE(std::signbit(expression.result()));
 }
 
-class EvaluateInContext : public ::testing::Test {
- protected:
-  EvaluateInContext() { registerBuiltins(context); }
-
-  // Compiles and evaluates text with its own Expression on the shared context.
-  ::testing::AssertionResult Line(const std::string& text, const Expected& expected) {
-    Expression expression(context);
-    const bool ok = expression.compile(text) && expression.evaluate();
-    return Matches(expected, ok, expression.result()) << " for " << text;
-  }
-
-  EvalContext context;
-};
+class EvaluateInContext : public testing::ContextWithBuiltins {};
 
 TEST_F(EvaluateInContext, OperandsNextToTheirOperatorBehaveAsSeparateTokens) {
   ASSERT_TRUE(context.setVariable("x", 3));
@@ -146,7 +123,7 @@ TEST_F(EvaluateInContext, OperandsNextToTheirOperatorBehaveAsSeparateTokens) {
       {"x 2-", Value(1)},      {"-2^2", Value(-4)},      {"(0/0)^2", NotANumber()},
       {"(1/0)^2", PlusInfinity()}, {"(-1/0)^2", PlusInfinity()},
   };
-  for (const EvalCase& c : cases) EXPECT_TRUE(Line(c.text, c.expected));
+  for (const EvalCase& c : cases) EXPECT_TRUE(Evaluates(c.text, c.expected));
 }
 
 TEST_F(EvaluateInContext, SquaresAreRoundedOnceOnEveryPlatform) {
@@ -166,12 +143,12 @@ TEST_F(EvaluateInContext, SquaresAreRoundedOnceOnEveryPlatform) {
 }
 
 TEST_F(EvaluateInContext, AssignmentCreatesAndReplacesVariables) {
-  EXPECT_TRUE(Line("y+1", Fails()));
-  EXPECT_TRUE(Line("y = 5", Value(5)));
-  EXPECT_TRUE(Line("y+1", Value(6)));
-  EXPECT_TRUE(Line("y = y*2", Value(10)));
-  EXPECT_TRUE(Line("y", Value(10)));
-  EXPECT_TRUE(Line("z=-y", Value(-10)));
+  EXPECT_TRUE(Evaluates("y+1", Fails()));
+  EXPECT_TRUE(Evaluates("y = 5", Value(5)));
+  EXPECT_TRUE(Evaluates("y+1", Value(6)));
+  EXPECT_TRUE(Evaluates("y = y*2", Value(10)));
+  EXPECT_TRUE(Evaluates("y", Value(10)));
+  EXPECT_TRUE(Evaluates("z=-y", Value(-10)));
 }
 
 TEST_F(EvaluateInContext, SelfIncrementNeedsTheVariableFirst) {
@@ -201,7 +178,7 @@ TEST_F(EvaluateInContext, RefusedAssignmentsCreateNothing) {
 
   ASSERT_TRUE(expression.compile("tan = 3"));
   EXPECT_FALSE(expression.evaluate());
-  EXPECT_TRUE(Line("tan(0)", Value(0)));
+  EXPECT_TRUE(Evaluates("tan(0)", Value(0)));
 
   ASSERT_TRUE(expression.compile("3 = 4"));
   EXPECT_FALSE(expression.evaluate());
@@ -269,8 +246,8 @@ TEST_F(EvaluateInContext, NothingRunsAfterAFailedCompile) {
 }
 
 TEST_F(EvaluateInContext, VariablesStayInTheirContext) {
-  ASSERT_TRUE(Line("a = 2", Value(2)));
-  EXPECT_TRUE(Line("a*3", Value(6)));
+  ASSERT_TRUE(Evaluates("a = 2", Value(2)));
+  EXPECT_TRUE(Evaluates("a*3", Value(6)));
   EXPECT_TRUE(EvaluatesTo("a*3", Fails()));  // a fresh context, as a plotted equation has
 }
 
