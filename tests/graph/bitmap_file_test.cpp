@@ -11,6 +11,7 @@
 
 #include "graph/canvas.h"
 #include "file_bytes.h"
+#include "test_folder.h"
 
 namespace corvane {
 namespace {
@@ -25,39 +26,16 @@ std::uint32_t Field(const Bytes& bytes, std::size_t offset, int size) {
   return value;
 }
 
-// A folder of its own for each test, removed afterwards.
 class BitmapFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::temp_directory_path() / (std::string("corvane-bmp-") + info->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder_, error)) {
-      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, error);
-    }
-    fs::remove_all(folder_, error);
-  }
-  std::string file(const std::string& name) const { return (folder_ / name).string(); }
-  std::vector<std::string> names() const {
-    std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(folder_)) {
-      found.push_back(entry.path().filename().string());
-    }
-    return found;
-  }
-
-  fs::path folder_;
+  const test::TestFolder folder{"corvane-bmp-"};
 };
 
 TEST_F(BitmapFile, HeaderFieldByField) {
   Canvas canvas(10, 10);
   canvas.fill(0);
-  ASSERT_TRUE(saveBitmap(canvas, file("a.bmp")));
-  const Bytes bytes = ReadFile(file("a.bmp"));
+  ASSERT_TRUE(saveBitmap(canvas, (folder / "a.bmp")));
+  const Bytes bytes = ReadFile(folder / "a.bmp");
   ASSERT_EQ(bytes.size(), 374u);  // 54 + 10 rows of 32 bytes
   EXPECT_EQ(bytes[0], 'B');
   EXPECT_EQ(bytes[1], 'M');
@@ -71,8 +49,8 @@ TEST_F(BitmapFile, HeaderFieldByField) {
 TEST_F(BitmapFile, RowsArePaddedWithZeros) {
   Canvas canvas(10, 3);
   canvas.fill(MakePixel(255, 0, 0));
-  ASSERT_TRUE(saveBitmap(canvas, file("red.bmp")));
-  const Bytes bytes = ReadFile(file("red.bmp"));
+  ASSERT_TRUE(saveBitmap(canvas, (folder / "red.bmp")));
+  const Bytes bytes = ReadFile(folder / "red.bmp");
   ASSERT_EQ(bytes.size(), 54u + 3 * 32);
   for (int row = 0; row < 3; ++row) {
     const std::size_t start = 54 + row * 32;
@@ -89,8 +67,8 @@ TEST_F(BitmapFile, RowsArePaddedWithZeros) {
 TEST_F(BitmapFile, WidthsOfMultiplesOfFourHaveNoPadding) {
   Canvas canvas(400, 2);
   canvas.fill(0x010203);
-  ASSERT_TRUE(saveBitmap(canvas, file("wide.bmp")));
-  const Bytes bytes = ReadFile(file("wide.bmp"));
+  ASSERT_TRUE(saveBitmap(canvas, (folder / "wide.bmp")));
+  const Bytes bytes = ReadFile(folder / "wide.bmp");
   EXPECT_EQ(bytes.size(), 54u + 2 * 1200);
   EXPECT_EQ(Field(bytes, 2, 4), 54u + 2 * 1200);
 }
@@ -100,8 +78,8 @@ TEST_F(BitmapFile, TopRowComesLast) {
   canvas.fill(0);
   for (int x = 0; x < 3; ++x) canvas.plot(x, 0, 0xA1B2C3);
   canvas.plot(1, 3, 0x445566);
-  ASSERT_TRUE(saveBitmap(canvas, file("rows.bmp")));
-  const Bytes bytes = ReadFile(file("rows.bmp"));
+  ASSERT_TRUE(saveBitmap(canvas, (folder / "rows.bmp")));
+  const Bytes bytes = ReadFile(folder / "rows.bmp");
   const std::size_t rowSize = 12;
   ASSERT_EQ(bytes.size(), 54 + 4 * rowSize);
   // First row in the file: the canvas's bottom row, with its one pixel at x = 1.
@@ -113,8 +91,8 @@ TEST_F(BitmapFile, TopRowComesLast) {
 
 TEST_F(BitmapFile, CanvasWithoutPixelsIsNotWritten) {
   Canvas canvas(0, 0);
-  EXPECT_FALSE(saveBitmap(canvas, file("none.bmp")));
-  EXPECT_TRUE(names().empty());
+  EXPECT_FALSE(saveBitmap(canvas, (folder / "none.bmp")));
+  EXPECT_TRUE(folder.names().empty());
 }
 
 TEST(PackedBitmap, IsTheFileWithoutItsFileHeader) {

@@ -18,6 +18,7 @@
 #include "graph/svg_file.h"
 #include "file_bytes.h"
 #include "file_size_limit.h"
+#include "test_folder.h"
 
 
 namespace corvane {
@@ -60,36 +61,10 @@ const Writer kWriters[] = {
 
 void PrintTo(const Writer& writer, std::ostream* out) { *out << writer.name; }
 
-// A folder of its own for each test, removed afterwards.
 class PictureFile : public testing::TestWithParam<Writer> {
  protected:
-  void SetUp() override {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("corvane-picture-") + info->name();
-    for (char& c : name)
-      if (c == '/') c = '-';
-    folder_ = fs::temp_directory_path() / name;
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder_, error)) {
-      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, error);
-    }
-    fs::remove_all(folder_, error);
-  }
-  std::string file(const std::string& stem) const {
-    return (folder_ / (stem + GetParam().extension)).string();
-  }
   std::string name(const std::string& stem) const { return stem + GetParam().extension; }
-  std::vector<std::string> names() const {
-    std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(folder_)) {
-      found.push_back(entry.path().filename().string());
-    }
-    return found;
-  }
+  std::string file(const std::string& stem) const { return folder / name(stem); }
   bool isWhole(const std::string& path, const Canvas& canvas) const {
     const Bytes bytes = ReadFile(path);
     const std::string& signature = GetParam().signature;
@@ -98,7 +73,7 @@ class PictureFile : public testing::TestWithParam<Writer> {
                       [](char a, unsigned char b) { return static_cast<unsigned char>(a) == b; });
   }
 
-  fs::path folder_;
+  const test::TestFolder folder{"corvane-picture-"};
 };
 
 TEST_P(PictureFile, ReplacesAnExistingFileWhole) {
@@ -107,14 +82,14 @@ TEST_P(PictureFile, ReplacesAnExistingFileWhole) {
   canvas.fill(0);
   ASSERT_TRUE(GetParam().save(canvas, file("old")));
   EXPECT_TRUE(isWhole(file("old"), canvas));
-  EXPECT_EQ(names(), std::vector<std::string>{name("old")});
+  EXPECT_EQ(folder.names(), std::vector<std::string>{name("old")});
 }
 
 TEST_P(PictureFile, MissingFolderGivesFalseAndNoFile) {
   Canvas canvas(10, 10);
   canvas.fill(0);
-  EXPECT_FALSE(GetParam().save(canvas, (folder_ / "missing" / name("a")).string()));
-  EXPECT_TRUE(names().empty());
+  EXPECT_FALSE(GetParam().save(canvas, (folder.path() / "missing" / name("a")).string()));
+  EXPECT_TRUE(folder.names().empty());
 }
 
 TEST_P(PictureFile, ReadOnlyTargetIsLeftAlone) {
@@ -127,13 +102,13 @@ TEST_P(PictureFile, ReadOnlyTargetIsLeftAlone) {
   EXPECT_FALSE(GetParam().save(canvas, file("locked")));
   const Bytes old = {'o', 'l', 'd'};
   EXPECT_EQ(ReadFile(file("locked")), old);
-  EXPECT_EQ(names(), std::vector<std::string>{name("locked")});
+  EXPECT_EQ(folder.names(), std::vector<std::string>{name("locked")});
 }
 
 TEST_P(PictureFile, CanvasWithoutPixelsIsNotWritten) {
   Canvas canvas(0, 0);
   EXPECT_FALSE(GetParam().save(canvas, file("none")));
-  EXPECT_TRUE(names().empty());
+  EXPECT_TRUE(folder.names().empty());
 }
 
 TEST_P(PictureFile, LeftoverTemporaryNamesAreNotReused) {
@@ -163,7 +138,7 @@ TEST_P(PictureFile, FailedWriteKeepsTheOldFileAndLeavesNoPartialOne) {
   EXPECT_FALSE(written);
   const std::string old = "old picture";
   EXPECT_EQ(ReadFile(file("keep")), Bytes(old.begin(), old.end()));
-  EXPECT_EQ(names(), std::vector<std::string>{name("keep")});
+  EXPECT_EQ(folder.names(), std::vector<std::string>{name("keep")});
 }
 #endif
 
@@ -192,13 +167,11 @@ TEST(PictureFormatOf, ByTheEndingOfTheNameInAnyCase) {
 }
 
 TEST(SavePicture, WritesTheFormatTheNameAsksFor) {
-  const fs::path folder = fs::temp_directory_path() / "corvane-save-picture";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const test::TestFolder folder("corvane-picture-");
   SvgGraph svg(Canvas(40, 30));
   Graph& graph = svg.graph;
   graph.Replot();
-  for (const char* name : {"a.PNG", "b.bmp", "c.txt", "d.Svg"}) ASSERT_TRUE(savePicture(graph, (folder / name).string())) << name;
+  for (const char* name : {"a.PNG", "b.bmp", "c.txt", "d.Svg"}) ASSERT_TRUE(savePicture(graph, folder / name)) << name;
   EXPECT_EQ(ReadFile(folder / "a.PNG"), PngBytes(graph.canvas()));
   const Bytes bitmap = ReadFile(folder / "b.bmp");
   EXPECT_EQ(Bytes(bitmap.begin() + 14, bitmap.end()), PackedBitmap(graph.canvas()));
@@ -206,9 +179,8 @@ TEST(SavePicture, WritesTheFormatTheNameAsksFor) {
   const std::string svgText = SvgDocument(DescribeGraph(graph));
   EXPECT_EQ(ReadFile(folder / "d.Svg"), Bytes(svgText.begin(), svgText.end()));
   // The metafile is written by the Windows layer only.
-  EXPECT_FALSE(savePicture(graph, (folder / "e.emf").string()));
+  EXPECT_FALSE(savePicture(graph, folder / "e.emf"));
   EXPECT_FALSE(fs::exists(folder / "e.emf"));
-  fs::remove_all(folder);
 }
 
 }  // namespace

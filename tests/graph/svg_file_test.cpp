@@ -17,6 +17,7 @@
 #include "graph/integral_area.h"
 #include "picture_closeness.h"
 #include "recording_host.h"
+#include "test_folder.h"
 
 namespace corvane {
 namespace {
@@ -58,30 +59,12 @@ TEST(XmlText, KeepsValidUtf8AndReplacesWhatXmlCannotHold) {
 
 #ifndef _WIN32
 // The Linux build has the parser and the renderer to hand.
-// A folder of its own for each test, removed afterwards.
-class SvgFolder {
- public:
-  SvgFolder() {
-    std::string name = std::string("corvane-svg-") + testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name)
-      if (c == '/') c = '-';
-    path_ = fs::temp_directory_path() / name;
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~SvgFolder() { fs::remove_all(path_); }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  fs::path path_;
-};
-
 bool Run(const std::string& command) { return std::system((command + " 2>&1").c_str()) == 0; }
 
 bool WellFormed(const std::string& svgPath) { return Run("xmllint --noout '" + svgPath + "'"); }
 
 // rsvg-convert's rendering, on white as a viewer shows it.
-std::optional<Raster> Render(const SvgFolder& folder, const std::string& svgPath) {
+std::optional<Raster> Render(const test::TestFolder& folder, const std::string& svgPath) {
   const std::string png = folder / "rendered.png", pixmap = folder / "rendered.ppm";
   if (!Run("rsvg-convert --background-color=white -o '" + png + "' '" + svgPath + "'")) return std::nullopt;
   if (!Run("convert '" + png + "' -alpha off -depth 8 'ppm:" + pixmap + "'")) return std::nullopt;
@@ -130,7 +113,7 @@ TEST_P(SvgRendering, ShowsTheCanvasWithTheScaleNumbersAndTheLegend) {
   if (c.integral) graph.integralArea = IntegralArea{0, c.equations[0], 0, 3};
   graph.Replot();
 
-  const SvgFolder folder;
+  const test::TestFolder folder{"corvane-svg-"};
   const std::string svg = folder / "graph.svg";
   ASSERT_TRUE(saveSvg(graph, svg));
   EXPECT_TRUE(WellFormed(svg));
@@ -177,7 +160,7 @@ TEST(Svg, MarkupInTextsIsEscapedAndStaysWellFormed) {
   picture.width = picture.height = picture.graphWidth = picture.graphHeight = 50;
   picture.textSize = 12;
   picture.texts.push_back({"y1 = if(x<0 & x>-1, \"a\", 'b')\x01\xFF", {5, 20}, TextAlign::Left});
-  const SvgFolder folder;
+  const test::TestFolder folder{"corvane-svg-"};
   const std::string path = folder / "markup.svg";
   std::ofstream(path, std::ios::binary) << SvgDocument(picture);
   EXPECT_TRUE(WellFormed(path));
