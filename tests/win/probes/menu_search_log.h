@@ -4,6 +4,8 @@
 // the system beeps when no item has that letter.
 #include <windows.h>
 
+#include "probes/shared_log.h"
+
 namespace corvane::e2e {
 
 struct MenuSearch {
@@ -11,10 +13,7 @@ struct MenuSearch {
   LPARAM key;  // the character searched for
 };
 
-struct MenuSearchLog {
-  LONG count;  // may exceed the capacity; the searches beyond it are lost
-  MenuSearch searches[64];
-};
+using MenuSearchLog = SharedLog<MenuSearch, 64>;
 
 inline constexpr const char* kMenuSearchLogName = "CorvaneE2EMenuSearchLog";
 inline constexpr const char* kMenuSearchProbeDll = "e2e_menu_search_probe.dll";

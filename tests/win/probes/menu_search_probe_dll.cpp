@@ -2,10 +2,7 @@
 // each menu-letter search into a shared memory block.
 #include <windows.h>
 
-#include <iterator>
-
 #include "probes/menu_search_log.h"
-#include "probes/shared_log.h"
 
 using corvane::e2e::MenuSearchLog;
 
@@ -14,9 +11,7 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK MenuSearchProbeHook(int code, 
     const auto& message = *reinterpret_cast<const CWPSTRUCT*>(lParam);
     if (message.message == WM_SYSCOMMAND && (message.wParam & 0xFFF0) == SC_KEYMENU) {
       corvane::e2e::WriteSharedLog<MenuSearchLog>(corvane::e2e::kMenuSearchLogName, [&](MenuSearchLog& log) {
-        const LONG index = InterlockedIncrement(&log.count) - 1;
-        if (index < static_cast<LONG>(std::size(log.searches)))
-          log.searches[index] = {GetCurrentProcessId(), message.lParam};
+        if (auto* search = log.Add()) *search = {GetCurrentProcessId(), message.lParam};
       });
     }
   }

@@ -4,6 +4,8 @@
 // applies its own limits (such as the minimum tracking size) to it.
 #include <windows.h>
 
+#include "probes/shared_log.h"
+
 namespace corvane::e2e {
 
 struct PlacementRequest {
@@ -12,10 +14,7 @@ struct PlacementRequest {
   WINDOWPOS position;
 };
 
-struct PlacementLog {
-  LONG count;  // may exceed the capacity; the requests beyond it are lost
-  PlacementRequest requests[256];
-};
+using PlacementLog = SharedLog<PlacementRequest, 256>;
 
 inline constexpr const char* kPlacementLogName = "CorvaneE2EPlacementLog";
 inline constexpr const char* kPlacementProbeDll = "e2e_placement_probe.dll";

@@ -3,10 +3,8 @@
 #include <windows.h>
 
 #include <cstring>
-#include <iterator>
 
 #include "probes/placement_log.h"
-#include "probes/shared_log.h"
 
 namespace {
 
@@ -23,12 +21,10 @@ bool IsWatched(HWND window, char (&windowClass)[16]) {
 
 void Record(const char (&windowClass)[16], const WINDOWPOS& position) {
   corvane::e2e::WriteSharedLog<PlacementLog>(corvane::e2e::kPlacementLogName, [&](PlacementLog& log) {
-    const LONG index = InterlockedIncrement(&log.count) - 1;
-    if (index < static_cast<LONG>(std::size(log.requests))) {
-      auto& request = log.requests[index];
-      request.processId = GetCurrentProcessId();
-      std::memcpy(request.windowClass, windowClass, sizeof request.windowClass);
-      request.position = position;
+    if (auto* request = log.Add()) {
+      request->processId = GetCurrentProcessId();
+      std::memcpy(request->windowClass, windowClass, sizeof request->windowClass);
+      request->position = position;
     }
   });
 }

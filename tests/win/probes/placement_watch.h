@@ -8,18 +8,13 @@
 
 namespace corvane::e2e {
 
-class PlacementWatch {
+class PlacementWatch : public ProbeHook {
  public:
   explicit PlacementWatch(const std::string& dllPath);
 
-  bool installed() const { return hook_.installed(); }
-  const std::string& error() const { return hook_.error(); }
   // The logged requests of that process's top-level window of that class, in order; only those
   // that move or size the window.
   std::vector<WINDOWPOS> movesOf(DWORD processId, const std::string& windowClass) const;
-
- private:
-  ProbeHook hook_;
 };
 
 }  // namespace corvane::e2e
