@@ -28,6 +28,8 @@ std::string ReplotName(const std::string& workload, int width, int height);
 std::string DragName(int width, int height);
 std::string SmoothReplotName(int width, int height);
 void RegisterReplotBenchmarks();
+std::string SliderStepName(int width, int height);
+void RegisterSliderBenchmarks();
 
 std::string HistoryPaintName(std::size_t entries);
 std::string HistoryMemoryName();

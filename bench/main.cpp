@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   corvane::bench::RegisterBatchBenchmarks();
   corvane::bench::RegisterDerivativeBenchmarks();
   corvane::bench::RegisterReplotBenchmarks();
+  corvane::bench::RegisterSliderBenchmarks();
   corvane::bench::RegisterHistoryBenchmarks();
   corvane::bench::ResultCollector results;
   benchmark::RunSpecifiedBenchmarks(&results);

@@ -42,6 +42,7 @@ constexpr double kDragFrame = 16e-3;
 constexpr double kCurvesToFullWalk = 0.5;
 constexpr double kSmoothToPlainPen = 3.0;
 constexpr double kDerivativeToFunction = 3.0;
+constexpr double kSliderToReplot = 1.2;
 
 std::string Format(const char* format, double value) {
   char text[64];
@@ -184,6 +185,8 @@ void GraphRows(const ResultCollector& results) {
             {"per value", kReplotToPerValue}, kDragFrame);
   ReplotRow(results, "replot 8 rectangular, smooth 3-pixel curves 1920×1080 (vs the 1-pixel pen)",
             SmoothReplotName(1920, 1080), {"1-pixel pen", kSmoothToPlainPen});
+  ReplotRow(results, "slider step (set a, replot the 8 rectangular curves that read it, show) 1920×1080 (vs their replot)",
+            SliderStepName(1920, 1080), {"replot", kSliderToReplot});
 }
 
 void HistoryRows(const ResultCollector& results) {

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                ? kEquations[input.ConsumeIntegralInRange<std::size_t>(0, kEquations.size() - 1)]
                                : input.ConsumeRandomLengthString(48);
   const double from = ConsumeEnd(input), to = ConsumeEnd(input);
-  corvane::EquationFunction f(corvane::AngleUnit::Radians);
+  corvane::EquationFunction f(corvane::GraphMode::Rectangular, corvane::AngleUnit::Radians, nullptr);
   if (!f.compile(text)) return 0;
   const corvane::BatchFunction integrand = [&f](std::span<const double> xs, std::span<double> ys) { f.at(xs, ys); };
 

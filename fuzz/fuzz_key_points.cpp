@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const double value = Evaluate(graph.equationTexts[p.curve], x);
       return p.otherCurve < 0 ? value : value - Evaluate(graph.equationTexts[p.otherCurve], x);
     };
-    corvane::EquationFunction second(corvane::AngleUnit::Radians);
+    corvane::EquationFunction second(corvane::GraphMode::Rectangular, corvane::AngleUnit::Radians, nullptr);
     second.compileDerivative(graph.equationTexts[p.curve], 2);
     const std::string fault = corvane::test::BracketRuleFault(f, p, [&](double x) { return second.at(x); });
     FUZZ_CHECK(fault.empty(), "%s", fault.c_str());

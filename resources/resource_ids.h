@@ -49,6 +49,16 @@
 #define IDC_START_LABEL 1039
 #define IDC_STOP_LABEL 1040
 
+// The colour key: one chip per slot, between its label and its field
+#define IDC_CHIP_1 1090
+#define IDC_CHIP_2 1091
+#define IDC_CHIP_3 1092
+#define IDC_CHIP_4 1093
+#define IDC_CHIP_5 1094
+#define IDC_CHIP_6 1095
+#define IDC_CHIP_7 1096
+#define IDC_CHIP_8 1097
+
 // Frame controls
 #define IDC_STATUS_BAR 1041
 
@@ -71,6 +81,7 @@
 #define IDM_TRACE 40021
 #define IDM_GRID 40022
 #define IDM_KEY_POINTS 40023
+#define IDM_VARIABLES 40027
 #define IDM_ZOOM_FIT 40028
 #define IDM_EQUAL_SCALE 40029
 #define IDM_PREVIOUS_VIEW 40030  // also the command of its accelerator
@@ -94,3 +105,12 @@
 #define IDA_ZOOM_OUT 40014
 #define IDA_PLOT 40015
 #define IDA_IMMEDIATE 40016
+// Ctrl+1 to Ctrl+8: hide or show curve 1 to 8
+#define IDA_CURVE_1 40050
+#define IDA_CURVE_2 40051
+#define IDA_CURVE_3 40052
+#define IDA_CURVE_4 40053
+#define IDA_CURVE_5 40054
+#define IDA_CURVE_6 40055
+#define IDA_CURVE_7 40056
+#define IDA_CURVE_8 40057

@@ -32,21 +32,34 @@ void ConsoleSession::setAngleUnit(AngleUnit unit) {
   if (unit == unit_) return;
   std::unique_ptr<EvalContext> next = NewContext(unit, context_.get());
   expression_ = Expression(*next);
+  variables_.rebind(*next);
   context_ = std::move(next);
   unit_ = unit;
 }
 
-void ConsoleSession::enterInto(History& history, std::string_view line) {
+std::string_view ConsoleSession::enterInto(History& history, std::string_view line) {
   history.reserveNext(AsRead(line).size());
-  history.add(enterLine(line));  // cannot fail now
+  const LineOutcome outcome = enterLine(line);
+  history.add(outcome);  // cannot fail now
+  return outcome.ok ? expression_.assignmentTarget() : std::string_view();
 }
 
 LineOutcome ConsoleSession::enterLine(std::string_view line) {
   LineOutcome outcome;
   outcome.text = AsRead(line);
   if (outcome.text.empty()) return outcome;
-  outcome.ok = expression_.compile(outcome.text) && expression_.evaluate();
+  if (!expression_.compile(outcome.text)) return outcome;
+  // Noted before the evaluation, so that nothing is allocated after it has changed a variable.
+  const std::string_view assigned = expression_.assignmentTarget();
+  const bool noted = !assigned.empty() && variables_.noteAssigned(assigned);
+  try {
+    outcome.ok = expression_.evaluate();
+  } catch (...) {
+    if (noted) variables_.withdraw(assigned);
+    throw;
+  }
   if (outcome.ok) outcome.value = expression_.result();
+  else if (noted) variables_.withdraw(assigned);
   return outcome;
 }
 

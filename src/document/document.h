@@ -2,10 +2,13 @@
 // A document: everything that makes the graph, as a .corvane file holds it. A document made
 // without values is the graph of a first run.
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "graph/graph.h"
 #include "graph/graph_options.h"
+#include "graph/variable_rows.h"
 
 namespace corvane {
 
@@ -20,6 +23,10 @@ struct Document {
   ValueRange x{-10, 10}, y{-10, 10};
   ValueRange t{-10, 10};
   double zoomFactor = kDefaultZoomFactor;
+  std::uint32_t hiddenCurves = 0;  // bit i: slot i
+  // The equations of the modes not shown, by mode number (UTF-8; the mode shown has equations).
+  std::array<std::array<std::string, kEquationSlots>, 3> modeEquations;
+  std::vector<RangedVariable> variables;  // the shared variables, in name order
   bool operator==(const Document&) const = default;
 };
 

@@ -9,7 +9,8 @@ bool ShowDocumentIn(Graph& graph, const Document& document) {
   graph.SetStep(document.t.low, document.t.high, false);
   graph.options = document.options;
   graph.zoomFactor = document.zoomFactor;
-  graph.equationTexts = PlottableEquations(document.options.graphMode, document.equations);
+  graph.hiddenCurves = document.hiddenCurves;
+  graph.equationTexts = PlottableEquations(document.options.graphMode, document.equations, graph.sharedVariables);
   return true;
 }
 
@@ -21,6 +22,7 @@ Document DocumentOf(const Graph& graph, const std::array<std::string, kEquationS
   document.y = {graph.yMin, graph.yMax};
   document.t = {graph.tStart, graph.tStop};
   document.zoomFactor = graph.zoomFactor;
+  document.hiddenCurves = graph.hiddenCurves;
   return document;
 }
 

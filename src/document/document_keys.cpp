@@ -2,6 +2,8 @@
 // member of Document when it is not yet part of one; the options travel whole).
 #include "document/document_keys.h"
 
+#include "settings/kept_variables.h"
+
 namespace corvane {
 namespace {
 
@@ -14,6 +16,39 @@ DocumentKey Key(std::string name, Access access) {
 }
 
 std::string Numbered(const char* name, int number) { return name + std::to_string(number); }
+
+// "parametric equation 1" and so on: the equations of the modes the document does not show.
+void AddModeEquationKeys(std::vector<DocumentKey>& keys) {
+  for (const GraphMode mode : {GraphMode::Rectangular, GraphMode::Parametric, GraphMode::Polar}) {
+    const std::size_t index = static_cast<std::size_t>(GraphModeNumber(mode));
+    for (int slot = 0; slot < kEquationSlots; ++slot) {
+      keys.push_back({Numbered((ModeText::Write(mode) + " equation ").c_str(), slot + 1),
+                      [=](const Document& d) {
+                        return d.options.graphMode == mode ? std::string() : EquationText::Write(d.modeEquations[index][slot]);
+                      },
+                      [=](std::string_view text, Document& d) { return EquationText::Read(text, d.modeEquations[index][slot]); }});
+    }
+  }
+}
+
+// "variable 1" on: one key per variable, as many as the program keeps between runs.
+void AddVariableKeys(std::vector<DocumentKey>& keys) {
+  for (int number = 1; number <= kMaxKeptVariables; ++number) {
+    const std::size_t index = static_cast<std::size_t>(number - 1);
+    keys.push_back({Numbered("variable ", number),
+                    [=](const Document& d) {
+                      const bool named = index < d.variables.size() && !d.variables[index].name.empty();
+                      return named ? VariableText::Write(d.variables[index]) : std::string();
+                    },
+                    [=](std::string_view text, Document& d) {
+                      RangedVariable variable;
+                      if (Problem problem = VariableText::Read(text, variable)) return problem;
+                      if (d.variables.size() <= index) d.variables.resize(index + 1);
+                      d.variables[index] = std::move(variable);
+                      return Problem();
+                    }});
+  }
+}
 
 std::vector<DocumentKey> MakeKeys() {
   std::vector<DocumentKey> keys;
@@ -39,6 +74,9 @@ std::vector<DocumentKey> MakeKeys() {
   keys.push_back(Key<SwitchText>("break at jumps", [](auto& d) -> auto& { return d.options.breakAtJumps; }));
   keys.push_back(Key<SwitchText>("minor grid", [](auto& d) -> auto& { return d.options.minorGrid; }));
   keys.push_back(Key<AngleUnitText>("angles", [](auto& d) -> auto& { return d.options.angleUnit; }));
+  keys.push_back(Key<HiddenCurvesText>("hidden curves", [](auto& d) -> auto& { return d.hiddenCurves; }));
+  AddModeEquationKeys(keys);
+  AddVariableKeys(keys);
   return keys;
 }
 

@@ -163,6 +163,43 @@ Problem AngleUnitText::Read(std::string_view text, AngleUnit& unit) {
   return std::nullopt;
 }
 
+std::string HiddenCurvesText::Write(std::uint32_t hidden) {
+  std::string text;
+  for (int slot = 0; slot < kEquationSlots; ++slot) {
+    if (!(hidden >> slot & 1)) continue;
+    if (!text.empty()) text += ' ';
+    text += std::to_string(slot + 1);
+  }
+  return text;
+}
+
+Problem HiddenCurvesText::Read(std::string_view text, std::uint32_t& hidden) {
+  std::uint32_t read = 0;
+  for (const std::string_view word : Words(text)) {
+    if (word.size() != 1 || word[0] < '1' || word[0] >= '1' + kEquationSlots)
+      return Quoted(text) + " is not a list of the curves 1 to 8";
+    read |= 1u << (word[0] - '1');
+  }
+  hidden = read;
+  return std::nullopt;
+}
+
+std::string VariableText::Write(const RangedVariable& variable) {
+  return variable.name + " " + ShortestText(variable.value) + " " + RangeText({variable.range.min, variable.range.max});
+}
+
+Problem VariableText::Read(std::string_view text, RangedVariable& variable) {
+  const std::vector<std::string_view> words = Words(text);
+  if (words.size() != 4) return Quoted(text) + " is not a name, a value, Min and Max";
+  const std::string name(words[0]);
+  if (!IsVariableName(name)) return Quoted(words[0]) + " is no name a variable may have";
+  const std::optional<double> value = FiniteNumber(words[1]), min = FiniteNumber(words[2]), max = FiniteNumber(words[3]);
+  if (!value || !min || !max) return Quoted(text) + " is not a name and three numbers";
+  if (!IsSliderRange({*min, *max})) return "Min must be below Max";
+  variable = *RangedVariableOf(name, value, min, max);
+  return std::nullopt;
+}
+
 Problem SwitchText::Read(std::string_view text, bool& on) {
   if (text != "on" && text != "off") return Quoted(text) + " is neither on nor off";
   on = text == "on";

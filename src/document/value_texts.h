@@ -2,6 +2,7 @@
 // The kinds of values a document's keys hold, each with its text form. Write gives the text
 // after "key = "; Read takes such a text (without the blanks around it) into a value, or gives
 // what is wrong with it and leaves the value alone.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,19 @@ struct LineWidthText {
 struct AngleUnitText {
   static std::string Write(AngleUnit unit) { return unit == AngleUnit::Degrees ? "degrees" : "radians"; }
   static Problem Read(std::string_view text, AngleUnit& unit);
+};
+
+// The hidden curves as the slot numbers 1 to 8 of their bits, in order: "2 5".
+struct HiddenCurvesText {
+  static std::string Write(std::uint32_t hidden);
+  static Problem Read(std::string_view text, std::uint32_t& hidden);
+};
+
+// A variable with its slider's range: "a 2.5 -10 10", its name, value, Min and Max; a value outside
+// the range widens it.
+struct VariableText {
+  static std::string Write(const RangedVariable& variable);
+  static Problem Read(std::string_view text, RangedVariable& variable);
 };
 
 // "on" or "off".

@@ -31,6 +31,10 @@ class Expression {
   const std::vector<Token>& postfix() const { return postfix_; }
   // The text compiled was name = value.
   bool isAssignment() const { return assignment_; }
+  // The variable an assignment (name = ...) stores into; empty for any other expression.
+  std::string_view assignmentTarget() const {
+    return assignment_ && postfix_.front().kind == TokenKind::Name ? std::string_view(postfix_.front().text) : std::string_view();
+  }
 
   void clear();
   bool compile(std::string text);

@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "engine/builtins.h"
 #include "engine/degrees.h"
 #include "graph/curve_plotter.h"
 
@@ -12,9 +11,9 @@ void PolarPoint(double r, double t, AngleUnit unit, double& x, double& y) {
   y = r * (degrees ? SinDegrees(t) : std::sin(t));
 }
 
-ParametricCurve::ParametricCurve(AngleUnit unit) {
-  registerBuiltins(xContext_, unit);
-  registerBuiltins(yContext_, unit);
+ParametricCurve::ParametricCurve(AngleUnit unit, const SharedVariables* shared) {
+  PreparePlotContext(xContext_, GraphMode::Parametric, unit, shared);
+  PreparePlotContext(yContext_, GraphMode::Parametric, unit, shared);
 }
 
 bool ParametricCurve::compile(const std::string& xText, const std::string& yText) {
@@ -27,7 +26,9 @@ void ParametricCurve::pointsAt(std::span<const double> ts, std::span<double> xs,
   y_.evaluateBatch("t", ts, ys);
 }
 
-PolarCurve::PolarCurve(AngleUnit unit) : unit_(unit) { registerBuiltins(context_, unit); }
+PolarCurve::PolarCurve(AngleUnit unit, const SharedVariables* shared) : unit_(unit) {
+  PreparePlotContext(context_, GraphMode::Polar, unit, shared);
+}
 
 bool PolarCurve::compile(const std::string& rText) { return r_.compile(rText); }
 
@@ -40,13 +41,13 @@ bool TracePieces(const Graph& graph, int curve, PieceSink& sink) {
   const auto& texts = graph.equationTexts;
   switch (graph.options.graphMode) {
     case GraphMode::Parametric: {
-      ParametricCurve pair(graph.options.angleUnit);
+      ParametricCurve pair(graph.options.angleUnit, graph.sharedVariables);
       if (!pair.compile(texts[2 * curve], texts[2 * curve + 1])) return false;
       TraceCurve(graph, pair, sink);
       return true;
     }
     case GraphMode::Polar: {
-      PolarCurve polar(graph.options.angleUnit);
+      PolarCurve polar(graph.options.angleUnit, graph.sharedVariables);
       if (!polar.compile(texts[curve])) return false;
       TraceCurve(graph, polar, sink);
       return true;
@@ -58,12 +59,12 @@ bool TracePieces(const Graph& graph, int curve, PieceSink& sink) {
 }
 
 void Graph::PlotParametric(const std::string& xText, const std::string& yText, Pixel color) {
-  ParametricCurve curve(options.angleUnit);
+  ParametricCurve curve(options.angleUnit, sharedVariables);
   if (curve.compile(xText, yText)) TraceCurve(*this, curve, color);
 }
 
 void Graph::PlotPolar(const std::string& rText, Pixel color) {
-  PolarCurve curve(options.angleUnit);
+  PolarCurve curve(options.angleUnit, sharedVariables);
   if (curve.compile(rText)) TraceCurve(*this, curve, color);
 }
 

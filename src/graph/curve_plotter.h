@@ -38,11 +38,11 @@ void TraceCurve(Graph& graph, CurveFunction& curve, Pixel color);
 // The point at radius r and angle t, t in unit: with t in degrees a quarter turn is exact.
 void PolarPoint(double r, double t, AngleUnit unit, double& x, double& y);
 
-// x = X(t), y = Y(t), each expression in a context of its own with the built-ins in unit. A failed
-// evaluation gives what result() then holds.
+// x = X(t), y = Y(t), each expression in a context of its own with the built-ins in unit and the
+// shared variables (none when null). A failed evaluation gives what result() then holds.
 class ParametricCurve final : public CurveFunction {
  public:
-  explicit ParametricCurve(AngleUnit unit);
+  ParametricCurve(AngleUnit unit, const SharedVariables* shared);
   bool compile(const std::string& xText, const std::string& yText);
   void pointsAt(std::span<const double> ts, std::span<double> xs, std::span<double> ys) override;
 
@@ -51,10 +51,10 @@ class ParametricCurve final : public CurveFunction {
   Expression x_{xContext_}, y_{yContext_};
 };
 
-// x = R(t) cos t, y = R(t) sin t, t and the built-ins in unit.
+// x = R(t) cos t, y = R(t) sin t, t and the built-ins in unit, with the shared variables.
 class PolarCurve final : public CurveFunction {
  public:
-  explicit PolarCurve(AngleUnit unit);
+  PolarCurve(AngleUnit unit, const SharedVariables* shared);
   bool compile(const std::string& rText);
   void pointsAt(std::span<const double> ts, std::span<double> xs, std::span<double> ys) override;
 

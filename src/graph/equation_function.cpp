@@ -5,8 +5,8 @@
 #include <optional>
 #include <utility>
 
-#include "engine/builtins.h"
 #include "engine/reference.h"
+#include "graph/plot_check.h"
 
 namespace corvane {
 namespace {
@@ -15,8 +15,9 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
 
-EquationFunction::EquationFunction(AngleUnit unit, std::string variable) : variable_(std::move(variable)) {
-  registerBuiltins(context_, unit);
+EquationFunction::EquationFunction(GraphMode mode, AngleUnit unit, const SharedVariables* shared)
+    : variable_(ModeVariable(mode)) {
+  PreparePlotContext(context_, mode, unit, shared);
 }
 
 bool EquationFunction::compile(const std::string& text) { return expression_.compile(text); }

@@ -1,19 +1,21 @@
 #pragma once
 // One equation of one variable (x for y = f(x), t in the curve modes), compiled once in a context
-// of its own with the built-ins in a unit: its value at one point, or at many in one batch; not a
-// number wherever the evaluation fails.
+// of its own with the built-ins in a unit and the shared variables: its value at one point, or at
+// many in one batch; not a number wherever the evaluation fails.
 #include <span>
 #include <string>
 
 #include "engine/builtins.h"
 #include "engine/eval_context.h"
 #include "engine/expression.h"
+#include "graph/shared_variables.h"
 
 namespace corvane {
 
 class EquationFunction {
  public:
-  explicit EquationFunction(AngleUnit unit, std::string variable = "x");
+  // An equation of the mode (its variable is the mode's); the shared variables may be none.
+  EquationFunction(GraphMode mode, AngleUnit unit, const SharedVariables* shared);
   // The expression keeps a pointer to the context.
   EquationFunction(const EquationFunction&) = delete;
   EquationFunction& operator=(const EquationFunction&) = delete;

@@ -1,5 +1,6 @@
 #include "graph/graph.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -77,6 +78,32 @@ PenPoint Graph::PenPointAt(double x, double y) const {
 
 double Graph::RowToY(std::int32_t row) const {
   return yMin + ((yMax - yMin) * (double(canvas_.height()) - row)) / canvas_.height();
+}
+
+bool Graph::DrawsCurve(int curve) const {
+  if (curve < 0 || curve >= CurveCount(options.graphMode)) return false;
+  const int slot = CurveSlot(options.graphMode, curve);
+  return !equationTexts[slot].empty() && !(hiddenCurves >> slot & 1);
+}
+
+bool Graph::DrawsCurveUsing(std::string_view variable) const {
+  if (IsPlottingVariable(options.graphMode, variable)) return false;
+  const bool pairs = options.graphMode == GraphMode::Parametric;
+  for (int curve = 0; curve < CurveCount(options.graphMode); ++curve) {
+    if (!DrawsCurve(curve)) continue;
+    const int slot = CurveSlot(options.graphMode, curve);
+    for (int text = slot; text <= slot + (pairs ? 1 : 0); ++text)
+      if (ReadNames(equationTexts[text]).contains(variable)) return true;
+  }
+  return false;
+}
+
+bool Graph::ReplotFor(std::span<const std::string> variables) {
+  if (std::none_of(variables.begin(), variables.end(), [this](const std::string& name) { return DrawsCurveUsing(name); }))
+    return false;
+  Replot();
+  host_.showGraph();
+  return true;
 }
 
 void Graph::Redraw() {

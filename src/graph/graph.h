@@ -6,12 +6,14 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "graph/canvas.h"
 #include "graph/curve_pen.h"
 #include "graph/graph_options.h"
 #include "graph/integral_area.h"
 #include "graph/view_history.h"
+#include "graph/shared_variables.h"
 #include "graph/wheel_notches.h"
 
 namespace corvane {
@@ -63,6 +65,10 @@ class Graph {
   double zoomFactor = kDefaultZoomFactor;
   GraphOptions options;  // mode, colours and axes, copied whole to and from the Options dialog
   std::array<std::string, kEquationSlots> equationTexts;
+  // The curves the user hid from the colour key: bit i for slot i (a parametric pair by its x slot).
+  std::uint32_t hiddenCurves = 0;
+  // Variables the equations see besides their plotting variable (the console's); none when null.
+  const SharedVariables* sharedVariables = nullptr;
   bool dragging = false;
   std::int32_t dragX = 0, dragY = 0;
   WheelNotches wheelNotches;  // parts of a notch the mouse wheel has turned so far
@@ -90,6 +96,15 @@ class Graph {
   // World width of one column and height of one row.
   double ColumnWidth() const { return (xMax - xMin) / canvas_.width(); }
   double RowHeight() const { return (yMax - yMin) / canvas_.height(); }
+
+  // Whether the replot draws the curve: it has a text and is not hidden. A curve is a slot, or in
+  // the parametric mode a pair.
+  bool DrawsCurve(int curve) const;
+  // Whether a curve the replot draws reads the variable (never a plotting variable of the mode).
+  bool DrawsCurveUsing(std::string_view variable) const;
+  // After variables changed: replots and shows once when a curve the replot draws reads any of them;
+  // true then.
+  bool ReplotFor(std::span<const std::string> variables);
 
   // Redraws the canvas, then tells the host.
   void Replot();

@@ -20,6 +20,13 @@ constexpr std::int32_t GraphModeNumber(GraphMode mode) { return static_cast<std:
 
 constexpr int kEquationSlots = 8;
 
+// The curves of a mode: eight slots, or four parametric pairs.
+constexpr int CurveCount(GraphMode mode) { return mode == GraphMode::Parametric ? kEquationSlots / 2 : kEquationSlots; }
+// The slot of a curve's first text: a parametric pair's x slot.
+constexpr int CurveSlot(GraphMode mode, int curve) { return mode == GraphMode::Parametric ? 2 * curve : curve; }
+// The curve a slot's text belongs to.
+constexpr int CurveOfSlot(GraphMode mode, int slot) { return mode == GraphMode::Parametric ? slot / 2 : slot; }
+
 // The colour 1/parts of the way from one colour to another, channel by channel.
 constexpr Pixel ColorToward(Pixel from, Pixel to, int parts) {
   Pixel color = 0;

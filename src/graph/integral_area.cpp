@@ -12,8 +12,8 @@
 namespace corvane {
 
 Integral IntegrateCurve(const Graph& graph, int curve, double from, double to) {
-  EquationFunction f(graph.options.angleUnit);
-  if (curve < 0 || curve >= kEquationSlots || graph.equationTexts[curve].empty() ||
+  EquationFunction f(GraphMode::Rectangular, graph.options.angleUnit, graph.sharedVariables);
+  if (graph.options.graphMode != GraphMode::Rectangular || !graph.DrawsCurve(curve) ||
       !f.compile(graph.equationTexts[curve]))
     return {};
   return Integrate([&f](std::span<const double> xs, std::span<double> ys) { f.at(xs, ys); }, from, to);
@@ -27,12 +27,12 @@ std::string IntegralReadout(int curve, double from, double to, const Integral& r
 }
 
 bool AreaHolds(const Graph& graph, const IntegralArea& area) {
-  return graph.options.graphMode == GraphMode::Rectangular && area.curve >= 0 && area.curve < kEquationSlots &&
+  return graph.options.graphMode == GraphMode::Rectangular && graph.DrawsCurve(area.curve) &&
          graph.equationTexts[area.curve] == area.text;
 }
 
 std::vector<AreaColumn> AreaColumns(const Graph& graph, const IntegralArea& area) {
-  EquationFunction f(graph.options.angleUnit);
+  EquationFunction f(GraphMode::Rectangular, graph.options.angleUnit, graph.sharedVariables);
   if (!f.compile(area.text)) return {};
   const double low = std::min(area.from, area.to), high = std::max(area.from, area.to);
   std::vector<double> xs, ys;

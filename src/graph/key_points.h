@@ -57,7 +57,7 @@ struct KeyPoints {
 // "y1" for slot 0; "y1&y3" for the pair of slots 0 and 2.
 std::string KeyPointCurveName(int curve, int otherCurve);
 
-// The key points of the graph's stored equations in its current view and canvas; nothing outside
+// The key points of the curves the graph draws in its current view and canvas; nothing outside
 // the rectangular mode, nor in a view whose width overflows.
 KeyPoints FindKeyPoints(const Graph& graph);
 

@@ -1,6 +1,5 @@
 #include "graph/plot_check.h"
 
-#include "engine/builtins.h"
 #include "engine/expression.h"
 #include "text/field_rules.h"
 
@@ -8,9 +7,10 @@ namespace corvane {
 
 const char* ModeVariable(GraphMode mode) { return mode == GraphMode::Rectangular ? "x" : "t"; }
 
-bool TestEquation(GraphMode mode, const std::string& text, double value, double& result) {
+bool TestEquation(GraphMode mode, const std::string& text, double value, double& result,
+                  const SharedVariables* shared) {
   EvalContext context;
-  registerBuiltins(context);
+  PreparePlotContext(context, mode, AngleUnit::Radians, shared);
   Expression expression(context);
   context.setVariable(ModeVariable(mode), value);
   if (!expression.compile(text) || !expression.evaluate()) return false;
@@ -18,14 +18,14 @@ bool TestEquation(GraphMode mode, const std::string& text, double value, double&
   return true;
 }
 
-std::optional<UserMessage> CheckEquations(GraphMode mode,
-                                          std::array<std::string, kEquationSlots>& texts) {
+std::optional<UserMessage> CheckEquations(GraphMode mode, std::array<std::string, kEquationSlots>& texts,
+                                          const SharedVariables* shared) {
   for (std::string& text : texts) {
     if (IsBlankText(text)) text.clear();
   }
   for (int slot = 0; slot < kEquationSlots; ++slot) {
     double ignored = 0;
-    if (!texts[slot].empty() && !TestEquation(mode, texts[slot], 0, ignored)) {
+    if (!texts[slot].empty() && !TestEquation(mode, texts[slot], 0, ignored, shared)) {
       return UserMessage{kUnableToEvaluate + texts[slot], kExpressionErrorCaption, slot};
     }
   }
@@ -40,10 +40,10 @@ std::optional<UserMessage> CheckEquations(GraphMode mode,
 }
 
 std::array<std::string, kEquationSlots> PlottableEquations(
-    GraphMode mode, std::array<std::string, kEquationSlots> texts) {
+    GraphMode mode, std::array<std::string, kEquationSlots> texts, const SharedVariables* shared) {
   for (std::string& text : texts) {
     double ignored = 0;
-    if (IsBlankText(text) || !TestEquation(mode, text, 0, ignored)) text.clear();
+    if (IsBlankText(text) || !TestEquation(mode, text, 0, ignored, shared)) text.clear();
   }
   if (mode == GraphMode::Parametric) {
     for (int pair = 0; pair < kEquationSlots; pair += 2) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "graph/graph_options.h"
+#include "graph/shared_variables.h"
 
 namespace corvane {
 
@@ -24,19 +25,21 @@ inline const char* const kExpressionErrorCaption = "Error in expression";
 // "x" in the rectangular mode, "t" in the parametric and polar modes.
 const char* ModeVariable(GraphMode mode);
 
-// Compiles and evaluates text once with the mode's variable set to value, in a fresh context.
-bool TestEquation(GraphMode mode, const std::string& text, double value, double& result);
+// Compiles and evaluates text once with the mode's variable set to value, in a fresh context that
+// has the shared variables.
+bool TestEquation(GraphMode mode, const std::string& text, double value, double& result,
+                  const SharedVariables* shared = nullptr);
 
 // Blanks every blank text, then tests the others in slot order and the parametric pairs.
 // Returns the message to show for the first failure (with its slot: the failing equation, or the
 // empty half of a pair), or nothing when all texts are accepted.
-std::optional<UserMessage> CheckEquations(GraphMode mode,
-                                          std::array<std::string, kEquationSlots>& texts);
+std::optional<UserMessage> CheckEquations(GraphMode mode, std::array<std::string, kEquationSlots>& texts,
+                                          const SharedVariables* shared = nullptr);
 
 // Equations restored from an earlier run, as start-up plots them without a message: blank texts,
 // texts that no longer compile or evaluate and, in the parametric mode, both halves of a pair
 // that lacks one are left empty.
 std::array<std::string, kEquationSlots> PlottableEquations(
-    GraphMode mode, std::array<std::string, kEquationSlots> texts);
+    GraphMode mode, std::array<std::string, kEquationSlots> texts, const SharedVariables* shared = nullptr);
 
 }  // namespace corvane

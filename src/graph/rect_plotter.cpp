@@ -2,7 +2,6 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/builtins.h"
 #include "engine/expression.h"
 #include "graph/column_values.h"
 #include "graph/graph.h"
@@ -24,7 +23,7 @@ bool JoinsPrevious(const Graph& graph, std::span<const double> ys, std::size_t i
 
 bool ColumnValues(const Graph& graph, const std::string& text, std::span<double> xs, std::span<double> ys) {
   EvalContext context;
-  registerBuiltins(context, graph.options.angleUnit);
+  PreparePlotContext(context, GraphMode::Rectangular, graph.options.angleUnit, graph.sharedVariables);
   Expression expression(context);
   if (!expression.compile(text)) return false;
   for (std::size_t column = 0; column < xs.size(); ++column)

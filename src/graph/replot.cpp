@@ -59,18 +59,17 @@ void Graph::DrawPicture() {
   switch (options.graphMode) {
     case GraphMode::Parametric:
       for (int pair = 0; pair < kEquationSlots / 2; ++pair) {
-        const std::string& xText = equationTexts[2 * pair];
-        if (!xText.empty()) PlotParametric(xText, equationTexts[2 * pair + 1], options.graphColors[pair]);
+        if (DrawsCurve(pair)) PlotParametric(equationTexts[2 * pair], equationTexts[2 * pair + 1], options.graphColors[pair]);
       }
       break;
     case GraphMode::Polar:
       for (int slot = 0; slot < kEquationSlots; ++slot) {
-        if (!equationTexts[slot].empty()) PlotPolar(equationTexts[slot], options.graphColors[slot]);
+        if (DrawsCurve(slot)) PlotPolar(equationTexts[slot], options.graphColors[slot]);
       }
       break;
     case GraphMode::Rectangular:
       for (int slot = 0; slot < kEquationSlots; ++slot) {
-        if (!equationTexts[slot].empty()) PlotRectangular(equationTexts[slot], options.graphColors[slot]);
+        if (DrawsCurve(slot)) PlotRectangular(equationTexts[slot], options.graphColors[slot]);
       }
       break;
   }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/builtins.h"
 #include "engine/expression.h"
 #include "graph/curve_plotter.h"
 #include "graph/graph.h"
@@ -18,8 +17,8 @@ namespace {
 class CurveValues {
  public:
   CurveValues(const Graph& graph, int curve) : mode_(graph.options.graphMode), unit_(graph.options.angleUnit) {
-    registerBuiltins(first_, unit_);
-    registerBuiltins(second_, unit_);
+    PreparePlotContext(first_, mode_, unit_, graph.sharedVariables);
+    PreparePlotContext(second_, mode_, unit_, graph.sharedVariables);
     const auto& texts = graph.equationTexts;
     const bool pair = mode_ == GraphMode::Parametric;
     compiled_ = pair ? x_.compile(texts[2 * curve]) && y_.compile(texts[2 * curve + 1])
@@ -102,17 +101,15 @@ void DrawGuide(Canvas& picture, int fromX, int fromY, int toX, int toY, Pixel co
 
 std::vector<int> PlottedCurves(const Graph& graph) {
   std::vector<int> curves;
-  const bool pairs = graph.options.graphMode == GraphMode::Parametric;
-  const int count = pairs ? kEquationSlots / 2 : kEquationSlots;
-  for (int curve = 0; curve < count; ++curve)
-    if (!graph.equationTexts[pairs ? 2 * curve : curve].empty()) curves.push_back(curve);
+  for (int curve = 0; curve < CurveCount(graph.options.graphMode); ++curve)
+    if (graph.DrawsCurve(curve)) curves.push_back(curve);
   return curves;
 }
 
 std::vector<double> CurvePieceEnds(const Graph& graph, int curve) {
   const auto& texts = graph.equationTexts;
-  ParametricCurve pair(graph.options.angleUnit);
-  PolarCurve polar(graph.options.angleUnit);
+  ParametricCurve pair(graph.options.angleUnit, graph.sharedVariables);
+  PolarCurve polar(graph.options.angleUnit, graph.sharedVariables);
   CurveFunction* function = nullptr;
   if (graph.options.graphMode == GraphMode::Parametric && pair.compile(texts[2 * curve], texts[2 * curve + 1]))
     function = &pair;

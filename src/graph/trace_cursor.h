@@ -31,7 +31,7 @@ struct TracePoint {
 };
 
 // The curves the replot draws: slots with a text (rectangular, polar) or pairs with an x text
-// (parametric), in order.
+// (parametric) that are not hidden, in order.
 std::vector<int> PlottedCurves(const Graph& graph);
 
 // The parameters of the piece ends the plotter draws for a curve, in tracing order.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "graph/graph.h"
+#include "graph/plot_check.h"
 #include "graph/readout_text.h"
 #include "graph/trace_cursor.h"
 
@@ -15,8 +16,8 @@ namespace {
 constexpr std::size_t kTextBatch = 1024;
 
 void AddColumn(std::vector<std::string>& headers, std::vector<std::unique_ptr<EquationFunction>>& curves,
-               std::string header, const std::string& text, const char* variable, AngleUnit unit) {
-  auto curve = std::make_unique<EquationFunction>(unit, variable);
+               std::string header, const std::string& text, const Graph& graph) {
+  auto curve = std::make_unique<EquationFunction>(graph.options.graphMode, graph.options.angleUnit, graph.sharedVariables);
   // A text that does not compile gives a column of undefined values.
   if (!curve->compile(text)) curve->compile("0/0");
   headers.push_back(std::move(header));
@@ -27,21 +28,20 @@ void AddColumn(std::vector<std::string>& headers, std::vector<std::unique_ptr<Eq
 
 ValueTable::ValueTable(const Graph& graph) {
   const GraphMode mode = graph.options.graphMode;
-  const char* variable = mode == GraphMode::Rectangular ? "x" : "t";
-  headers_.push_back(variable);
+  headers_.push_back(ModeVariable(mode));
   const auto& texts = graph.equationTexts;
   for (const int curve : PlottedCurves(graph)) {
     const std::string number = std::to_string(curve + 1);
     switch (mode) {
       case GraphMode::Rectangular:
-        AddColumn(headers_, curves_, "y" + number, texts[curve], variable, graph.options.angleUnit);
+        AddColumn(headers_, curves_, "y" + number, texts[curve], graph);
         break;
       case GraphMode::Parametric:
-        AddColumn(headers_, curves_, "x" + number, texts[2 * curve], variable, graph.options.angleUnit);
-        AddColumn(headers_, curves_, "y" + number, texts[2 * curve + 1], variable, graph.options.angleUnit);
+        AddColumn(headers_, curves_, "x" + number, texts[2 * curve], graph);
+        AddColumn(headers_, curves_, "y" + number, texts[2 * curve + 1], graph);
         break;
       case GraphMode::Polar:
-        AddColumn(headers_, curves_, "r" + number, texts[curve], variable, graph.options.angleUnit);
+        AddColumn(headers_, curves_, "r" + number, texts[curve], graph);
         break;
     }
   }

@@ -35,8 +35,8 @@ CurveSamples SampleCurves(const Graph& graph) {
     ts[i] = graph.tStart + (graph.tStop - graph.tStart) * (double(i) / (kFitSamples - 1));
   const bool pairs = graph.options.graphMode == GraphMode::Parametric;
   for (int curve : PlottedCurves(graph)) {
-    ParametricCurve pair(graph.options.angleUnit);
-    PolarCurve polar(graph.options.angleUnit);
+    ParametricCurve pair(graph.options.angleUnit, graph.sharedVariables);
+    PolarCurve polar(graph.options.angleUnit, graph.sharedVariables);
     CurveFunction* function = nullptr;
     if (pairs ? pair.compile(texts[2 * curve], texts[2 * curve + 1]) : polar.compile(texts[curve]))
       function = pairs ? static_cast<CurveFunction*>(&pair) : &polar;

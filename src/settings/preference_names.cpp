@@ -20,6 +20,16 @@ std::string EquationValueName(int slotNumber) { return Numbered("Equation_", slo
 
 std::string RecentFileValueName(int number) { return Numbered("Recent_File_", number); }
 
+std::string ModeEquationValueName(GraphMode mode, int slotNumber) {
+  static constexpr const char* kPrefixes[] = {"Rectangular_Equation_", "Parametric_Equation_", "Polar_Equation_"};
+  return Numbered(kPrefixes[GraphModeNumber(mode)], slotNumber);
+}
+
+std::string KeptVariableValueName(int number, KeptVariablePart part) {
+  static constexpr const char* kSuffixes[] = {"_Name", "_Value", "_Min", "_Max"};
+  return Numbered("Variable_", number) + kSuffixes[static_cast<int>(part)];
+}
+
 std::string PlacementValueName(std::string_view baseName, PlacementPart part) {
   static constexpr const char* kSuffixes[] = {"_x", "_y", "_dx", "_dy"};
   return std::string(baseName) + kSuffixes[static_cast<int>(part)];

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "graph/graph_options.h"
+
 namespace corvane {
 
 inline constexpr const char* kGraphModeValue = "Graph_Mode";
@@ -18,6 +20,7 @@ inline constexpr const char* kAngleUnitValue = "Angle_Unit";
 inline constexpr const char* kResultFormatValue = "Result_Format";
 inline constexpr const char* kShowImmediateValue = "Show_Imm";
 inline constexpr const char* kExportFilterValue = "Export_Filter";  // the save dialog's type chosen last
+inline constexpr const char* kHiddenCurvesValue = "Hidden_Curves";  // bit i: slot i is hidden
 inline constexpr const char* kMainWindowPlacement = "Main_Window_Dim";
 inline constexpr const char* kImmediateWindowPlacement = "Imm_Window_Dim";
 
@@ -36,8 +39,17 @@ inline constexpr const char* kZoomFactorValue = "Zoom_Factor";
 inline constexpr const char* kTableStartValue = "Table_Start";
 inline constexpr const char* kTableStepValue = "Table_Step";
 inline constexpr const char* kTableFollowValue = "Table_Follow";
-// "Equation_1" to "Equation_8" for slot 1 to 8.
+// "Equation_1" to "Equation_8" for slot 1 to 8: the texts shown at exit.
 std::string EquationValueName(int slotNumber);
+// Each mode's own texts, the one shown included: "Rectangular_Equation_1", "Parametric_Equation_1",
+// "Polar_Equation_1" and so on to 8.
+std::string ModeEquationValueName(GraphMode mode, int slotNumber);
+
+// The variables kept between runs: "Variable_Count", and "Variable_<n>_Name", "_Value", "_Min" and
+// "_Max" for variable n from 1.
+inline constexpr const char* kVariableCountValue = "Variable_Count";
+enum class KeptVariablePart { Name, Value, Min, Max };
+std::string KeptVariableValueName(int number, KeptVariablePart part);
 
 // The documents: the one open at exit (empty when it was untitled) and the recent files.
 inline constexpr const char* kLastDocumentValue = "Last_Document";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -125,31 +126,78 @@ TEST(ConsoleSession, AssignmentsReachTheContext) {
   EXPECT_NE(session.context().findFunction("arctan2"), nullptr);
 }
 
-// Whichever allocation of Enter fails, the line is either stored with its effect or dropped with
-// none: room for the entry is made before the line can change a variable.
-TEST(ConsoleSession, ALineThatCannotBeStoredChangesNoVariable) {
+// Enters line into a session that has entered the lines before, once for every allocation of it
+// failing in turn and last with none failing; check sees each outcome: dropped when Enter threw.
+void UnderEachFailingAllocation(const std::vector<std::string>& before, const std::string& line,
+                                const std::function<void(ConsoleSession&, const History&, bool dropped)>& check) {
   for (long failing = 0;; ++failing) {
     SCOPED_TRACE(failing);
     ConsoleSession session;
     History history;
-    session.enterInto(history, "total=2");
+    for (const std::string& earlier : before) session.enterInto(history, earlier);
     bool dropped = false;
     bool happened = false;
     {
       const test::FailingAllocation failure(failing);
       try {
-        session.enterInto(history, "total = total + 1000000000000");
+        session.enterInto(history, line);
       } catch (const std::bad_alloc&) {
         dropped = true;
       }
       happened = failure.happened();
     }
     EXPECT_EQ(dropped, happened);
-    EXPECT_EQ(history.size(), dropped ? 1u : 2u);
-    EXPECT_EQ(ResultText(session.enterLine("total")),
-              dropped ? "  2.000000" : "  1000000000002.000000");
+    EXPECT_EQ(history.size(), before.size() + (dropped ? 0 : 1));
+    check(session, history, dropped);
     if (!happened) break;  // every allocation of the line has had its turn
   }
+}
+
+// Whichever allocation of Enter fails, the line is either stored with its effect or dropped with
+// none: room for the entry is made before the line can change a variable.
+TEST(ConsoleSession, ALineThatCannotBeStoredChangesNoVariable) {
+  UnderEachFailingAllocation({"total=2"}, "total = total + 1000000000000", [](ConsoleSession& session, const History&, bool dropped) {
+    EXPECT_EQ(ResultText(session.enterLine("total")), dropped ? "  2.000000" : "  1000000000002.000000");
+  });
+}
+
+// And a first assignment is shared exactly when its line is stored.
+TEST(ConsoleSession, ALineThatCannotBeStoredSharesNoVariable) {
+  UnderEachFailingAllocation({}, "fresh_variable_name = 2", [](ConsoleSession& session, const History&, bool dropped) {
+    EXPECT_EQ(session.variables().value("fresh_variable_name") == 2, !dropped);
+    EXPECT_EQ(session.variables().names().size(), dropped ? 0u : 1u);
+  });
+}
+
+// What the lines assign becomes the shared variables the equations see; a failed line adds none.
+TEST(ConsoleSession, AssignedVariablesAreShared) {
+  ConsoleSession session;
+  History history;
+  const struct { const char* line; const char* assigned; } lines[] = {
+      {"b = 2", "b"}, {"a = b*3", "a"}, {"b*5", ""}, {"c = nothing", ""}, {"sin = 1", ""}, {"b = 4", "b"}};
+  for (const auto& l : lines) EXPECT_EQ(session.enterInto(history, l.line), l.assigned) << l.line;
+  EXPECT_EQ(session.variables().names(), (NameSet{"a", "b"}));
+  EXPECT_EQ(session.variables().value("a"), 6);
+  EXPECT_EQ(session.variables().value("b"), 4);
+  EXPECT_TRUE(session.variables().set("d", 1.5));
+  EXPECT_EQ(ResultText(session.enterLine("d*2")), "  3.000000");
+  // A new angle unit takes a new context: the shared variables are its variables.
+  session.setAngleUnit(AngleUnit::Degrees);
+  EXPECT_TRUE(session.variables().set("d", 7));
+  EXPECT_EQ(ResultText(session.enterLine("d+a")), "  13.000000");
+  EXPECT_EQ(session.variables().value("a"), 6);
+}
+
+// The constants every context starts with are no variable of the user's until assigned.
+TEST(ConsoleSession, TheConstantsAreSharedOnlyOnceAssigned) {
+  ConsoleSession session;
+  History history;
+  session.enterInto(history, "pi*e");
+  EXPECT_TRUE(session.variables().names().empty());
+  EXPECT_TRUE(UndefinedNames(GraphMode::Rectangular, std::vector<std::string>{"pi*x+e"}, &session.variables()).empty());
+  EXPECT_EQ(session.enterInto(history, "e=3"), "e");
+  EXPECT_EQ(session.variables().names(), NameSet{"e"});
+  EXPECT_EQ(session.variables().value("e"), 3);
 }
 
 TEST(ConsoleSession, EnterAddsTheLineAsTheNewestEntry) {

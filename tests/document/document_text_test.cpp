@@ -25,6 +25,9 @@ testing::AssertionResult SameDocument(const Document& read, const Document& expe
       {read.zoomFactor, expected.zoomFactor}};
   for (const auto& [got, wanted] : numbers)
     if (Bits(got) != Bits(wanted)) return testing::AssertionFailure() << got << " is not bit for bit " << wanted;
+  for (std::size_t i = 0; i < read.variables.size(); ++i)
+    if (Bits(read.variables[i].value) != Bits(expected.variables[i].value))
+      return testing::AssertionFailure() << "variable " << i + 1 << " is not bit for bit";
   return testing::AssertionSuccess();
 }
 
@@ -115,6 +118,12 @@ Document EveryValueChanged(double number, double zoomFactor) {
   document.y = IncreasingRangeAt(-number);
   document.t = {number, -number};
   document.zoomFactor = zoomFactor;
+  document.hiddenCurves = 0b10010011;
+  document.modeEquations[0] = {"x^2", "", "", "", "", "", "", "a*x"};
+  document.modeEquations[1] = {"cos(t)", "sin(t)", "", "", "", "", "", std::string(999, 't')};
+  document.variables = {{"a", number, {std::min(number, -1.0), std::max(number, 1.0)}},
+                        {"pi", 3, {-10, 10}},
+                        {"speed_2", -number, {std::min(-number, -1.0), std::max(-number, 1.0)}}};
   return document;
 }
 
@@ -129,6 +138,31 @@ TEST(DocumentText, EveryValueReadsBackBitForBit) {
     const Document document = EveryValueChanged(0, zoomFactor);
     EXPECT_TRUE(SameDocument(Read(DocumentText(document)), document));
   }
+}
+
+// The values of the exploring tools: hidden curves by their numbers, the other modes' equations
+// (the mode shown has its own keys), the variables with their slider ranges.
+TEST(DocumentText, WritesTheHiddenCurvesTheOtherModesEquationsAndTheVariables) {
+  Document document;
+  document.options.graphMode = GraphMode::Parametric;
+  document.hiddenCurves = (1u << 1) | (1u << 6);
+  document.modeEquations[0][0] = "sin(x)";
+  document.modeEquations[1][0] = "not written: the mode shown has its equations";
+  document.modeEquations[2][3] = "t/2";
+  document.variables = {{"a", 2.5, {-10, 10}}, {"k", -0.1, {-0.5, 3}}};
+  const std::string text = DocumentText(document);
+  for (const char* line : {"hidden curves = 2 7\r\n", "rectangular equation 1 = sin(x)\r\n", "polar equation 4 = t/2\r\n",
+                           "variable 1 = a 2.5 -10 10\r\n", "variable 2 = k -0.1 -0.5 3\r\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  EXPECT_EQ(text.find("parametric equation"), std::string::npos);
+  EXPECT_EQ(text.find("variable 3"), std::string::npos);
+  EXPECT_EQ(DocumentText(Document{}).find("hidden curves"), std::string::npos) << "nothing hidden: no key";
+  Document read = Read(text);
+  document.modeEquations[1][0].clear();
+  EXPECT_TRUE(SameDocument(read, document));
+  // A value outside its range widens it, as in the program.
+  EXPECT_EQ(Read(WithHeader("variable 1 = a 25 -10 10\n")).variables,
+            (std::vector<RangedVariable>{{"a", 25, {-10, 25}}}));
 }
 
 TEST(DocumentText, EachModeReadsBack) {
@@ -235,6 +269,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"SmoothSwitch", Header() + "smooth curves = 1\n", {2, "smooth curves: \"1\" is neither on nor off"}},
         BadFile{"AnglesWord", Header() + "angles = grad\n", {2, "angles: \"grad\" is neither radians nor degrees"}},
         BadFile{"AnglesNumber", Header() + "angles = 1\n", {2, "angles: \"1\" is neither radians nor degrees"}},
+        BadFile{"HiddenCurveNine", Header() + "hidden curves = 1 9\n",
+                {2, "hidden curves: \"1 9\" is not a list of the curves 1 to 8"}},
+        BadFile{"HiddenCurveWord", Header() + "hidden curves = all\n",
+                {2, "hidden curves: \"all\" is not a list of the curves 1 to 8"}},
+        BadFile{"VariableName", Header() + "variable 1 = sin 1 -10 10\n",
+                {2, "variable 1: \"sin\" is no name a variable may have"}},
+        BadFile{"VariableNumbers", Header() + "variable 2 = a 1 -10\n",
+                {2, "variable 2: \"a 1 -10\" is not a name, a value, Min and Max"}},
+        BadFile{"VariableValue", Header() + "variable 3 = a inf -10 10\n",
+                {2, "variable 3: \"a inf -10 10\" is not a name and three numbers"}},
+        BadFile{"VariableRange", Header() + "variable 4 = a 1 10 -10\n", {2, "variable 4: Min must be below Max"}},
+        BadFile{"ModeEquationTooLong", Header() + "polar equation 2 = " + std::string(1000, 't') + "\n",
+                {2, "polar equation 2: longer than 999 characters"}},
         BadFile{"EquationTooLong", Header() + "equation 8 = " + std::string(1000, 'x') + "\n",
                 {2, "equation 8: longer than 999 characters"}},
         BadFile{"LongValueQuotedInPart", Header() + "mode = " + std::string(60, 'p') + "\n",

@@ -77,7 +77,7 @@ TEST(PlotParametric, ThreeFullTurnsDrawASinglePixel) {
   EXPECT_EQ(pixels, (PixelSet{{f.graph.XToColumn(1), f.graph.YToRow(0)}}));
   EXPECT_EQ(f.graph.XToColumn(1), 220);
 
-  ParametricCurve curve(AngleUnit::Radians);
+  ParametricCurve curve(AngleUnit::Radians, nullptr);
   ASSERT_TRUE(curve.compile("cos(t)", "sin(t)"));
   CountingCurve counting(curve);
   TraceCurve(f.graph, counting, kRed);
@@ -86,7 +86,7 @@ TEST(PlotParametric, ThreeFullTurnsDrawASinglePixel) {
 
 TEST(PlotParametric, WildCurvesStopAtTheDepthLimit) {
   GraphFixture f;
-  ParametricCurve curve(AngleUnit::Radians);
+  ParametricCurve curve(AngleUnit::Radians, nullptr);
   ASSERT_TRUE(curve.compile("10*sin(1000*t)", "10*cos(1000*t)"));
   CountingCurve counting(curve);
   TraceCurve(f.graph, counting, kRed);
@@ -103,7 +103,7 @@ TEST(PlotParametric, NoCurveExceedsTheEvaluationBound) {
                                   {"0/0", "0/0"}};
   for (const auto& text : texts) {
     GraphFixture f;
-    ParametricCurve curve(AngleUnit::Radians);
+    ParametricCurve curve(AngleUnit::Radians, nullptr);
     ASSERT_TRUE(curve.compile(text[0], text[1]));
     CountingCurve counting(curve);
     TraceCurve(f.graph, counting, kRed);
@@ -172,7 +172,7 @@ TEST(PlotPolar, SpiralStartsAtTheOrigin) {
 
 TEST(PlotPolar, WildCurvesStopAtTheDepthLimit) {
   GraphFixture f;
-  PolarCurve curve(AngleUnit::Radians);
+  PolarCurve curve(AngleUnit::Radians, nullptr);
   ASSERT_TRUE(curve.compile("10*sin(1000*t)"));
   CountingCurve counting(curve);
   TraceCurve(f.graph, counting, kRed);

@@ -14,7 +14,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 Integral IntegralOf(const std::string& text, double from, double to) {
-  EquationFunction f(AngleUnit::Radians);
+  EquationFunction f(GraphMode::Rectangular, AngleUnit::Radians, nullptr);
   EXPECT_TRUE(f.compile(text)) << text;
   return Integrate([&f](std::span<const double> xs, std::span<double> ys) { f.at(xs, ys); }, from, to);
 }

@@ -81,7 +81,7 @@ std::string Fault(const std::vector<std::string>& texts, const KeyPoint& p) {
     const double value = Evaluate(texts[p.curve], x);
     return p.otherCurve < 0 ? value : value - Evaluate(texts[p.otherCurve], x);
   };
-  EquationFunction second(AngleUnit::Radians);
+  EquationFunction second(GraphMode::Rectangular, AngleUnit::Radians, nullptr);
   second.compileDerivative(texts[p.curve], 2);
   return test::BracketRuleFault(f, p, [&](double x) { return second.at(x); });
 }

@@ -20,6 +20,19 @@ TEST(PreferenceNames, RecentFilesAreNumberedFromOne) {
   EXPECT_EQ(RecentFileValueName(4), "Recent_File_4");
 }
 
+TEST(PreferenceNames, EachModesEquationsAreNumberedFromOneAfterTheMode) {
+  EXPECT_EQ(ModeEquationValueName(GraphMode::Rectangular, 1), "Rectangular_Equation_1");
+  EXPECT_EQ(ModeEquationValueName(GraphMode::Parametric, 4), "Parametric_Equation_4");
+  EXPECT_EQ(ModeEquationValueName(GraphMode::Polar, 8), "Polar_Equation_8");
+}
+
+TEST(PreferenceNames, KeptVariablesAreNumberedFromOneWithTheirPart) {
+  EXPECT_EQ(KeptVariableValueName(1, KeptVariablePart::Name), "Variable_1_Name");
+  EXPECT_EQ(KeptVariableValueName(12, KeptVariablePart::Value), "Variable_12_Value");
+  EXPECT_EQ(KeptVariableValueName(3, KeptVariablePart::Min), "Variable_3_Min");
+  EXPECT_EQ(KeptVariableValueName(256, KeptVariablePart::Max), "Variable_256_Max");
+}
+
 TEST(PreferenceNames, PlacementNamesAppendTheSuffix) {
   EXPECT_EQ(PlacementValueName(kMainWindowPlacement, PlacementPart::Left), "Main_Window_Dim_x");
   EXPECT_EQ(PlacementValueName(kMainWindowPlacement, PlacementPart::Top), "Main_Window_Dim_y");

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 
@@ -17,10 +18,12 @@
 #include "app/win/panel_focus.h"
 #include "app/win/print_setup.h"
 #include "app/win/product_info.h"
+#include "app/win/variables_window.h"
 #include "console/win/immediate_window.h"
 #include "document/win/documents.h"
 #include "graph/click_watch.h"
 #include "graph/graph.h"
+#include "graph/mode_equations.h"
 #include "graph/trace_cursor.h"
 #include "graph/zoom_box.h"
 #include "settings/export_name.h"
@@ -64,14 +67,21 @@ class Application final : public ProductInfo, public GraphHost, public DocumentH
 
   // The plot command and its parts.
   void Plot();
+  // The texts of the eight equation fields, as read.
+  EquationTexts EquationFieldTexts() const;
   bool ReadRange();
   bool ReadStep();
   // "Invalid range", then the focus on field with its text selected.
   void RefuseRangeField(int field);
   bool UpdateEquations();
 
-  // Labels, t fields, menu mark; clears the equations when the mode changes. Draws nothing.
+  // Labels, t fields, menu mark; when the mode changes, the equations of the mode left are kept
+  // and those of the mode entered come back (as start-up takes them back). Draws nothing.
   void SetGraphMode(GraphMode mode);
+  // Hides a shown curve (slot, or parametric pair) or shows a hidden one, and redraws.
+  void ToggleCurve(int curve);
+  // The colour key follows the mode, the colours and the hidden curves.
+  void ShowChips();
   // The grid option with the check mark of its menu item. Draws nothing.
   void SetShowGrid(bool show);
   void ToggleGrid();
@@ -114,6 +124,10 @@ class Application final : public ProductInfo, public GraphHost, public DocumentH
   void ToggleKeyPoints();
   // The same for the Table of Values.
   void ToggleValueTable();
+  // The same for the Variables window.
+  void ToggleVariables();
+  // Its rows follow the shared variables and the names the panel's equations read.
+  void RefreshVariables();
 
   // The status bar's parts; texts in UTF-8.
   enum class StatusPart { Coordinates = 0, Readout = 1, AngleUnit = 2 };
@@ -136,6 +150,11 @@ class Application final : public ProductInfo, public GraphHost, public DocumentH
   void Print();
   // Shows the Immediate window when it is hidden, hides it when it is visible.
   void ToggleImmediate();
+  // A shared variable changed (first: it was just defined): the curves that read it are replotted,
+  // and the equations typed into the panel that read it are plotted when they now all evaluate.
+  void VariableChanged(const std::string& name, bool first);
+  // Variables set from their sliders: the curves that read them replotted once.
+  void VariablesMoved(std::span<const std::string> names);
   // The Help menu's modal boxes, owned by the frame.
   void Help();
   void About();
@@ -149,6 +168,10 @@ class Application final : public ProductInfo, public GraphHost, public DocumentH
   // start ranges (the equations that still compile are plotted), written by SavePrefs.
   void RestoreView();
   void SaveView();
+  // The shared variables with their slider ranges, restored (into the console) and saved with the
+  // view.
+  void RestoreVariables();
+  void SaveVariables();
 
   // The Options command and its dialog: the graph's options, and beside them the console's result
   // format, which is no part of a graph.
@@ -194,6 +217,7 @@ class Application final : public ProductInfo, public GraphHost, public DocumentH
   bool showImmediate = false;  // show the Immediate window when start-up ends
   ExportFilter exportFilter = ExportFilter::Bitmap;  // the save dialog's file type chosen last
   Graph graphState{canvas.surface(), *this};
+  ModeEquations modeEquations;  // what the modes not shown keep
   TraceCursor traceCursor;
   TraceInput traceInput;  // the line typing opens while trace is on
   KeyPointsWindow keyPoints;  // hidden until toggled
@@ -201,6 +225,7 @@ class Application final : public ProductInfo, public GraphHost, public DocumentH
   Documents documents{*this};
   std::optional<std::string> commandLineFile;  // opened at the end of start-up
   PrintSetup printSetup;      // the printer last chosen
+  VariablesWindow variablesWindow;  // hidden until toggled
   ClickWatch graphClick;  // a press and release at one pixel starts the trace
   ZoomBox zoomBox;        // drawn over the shown picture while a box is dragged
   std::optional<PanelMeasures> panelMeasures;  // measured by Start on the panel as created

@@ -21,6 +21,11 @@ struct CommandHandlerRow {
 
 constexpr int kNoId = 0;
 
+template <int curve>
+void ToggleCurve(Application& app) {
+  app.ToggleCurve(curve);
+}
+
 // The mode commands redraw the graph but leave the scale bars alone.
 void SwitchGraphMode(Application& app, GraphMode mode) {
   app.SetGraphMode(mode);
@@ -63,6 +68,15 @@ constexpr CommandHandlerRow kCommands[] = {
     {IDM_CLEAR_INTEGRAL, kNoId, [](Application& app) { app.ClearIntegral(); }},
     {IDM_KEY_POINTS, kNoId, [](Application& app) { app.ToggleKeyPoints(); }},
     {IDM_TABLE_OF_VALUES, kNoId, [](Application& app) { app.ToggleValueTable(); }},
+    {IDM_VARIABLES, kNoId, [](Application& app) { app.ToggleVariables(); }},
+    {IDA_CURVE_1, kNoId, ToggleCurve<0>},
+    {IDA_CURVE_2, kNoId, ToggleCurve<1>},
+    {IDA_CURVE_3, kNoId, ToggleCurve<2>},
+    {IDA_CURVE_4, kNoId, ToggleCurve<3>},
+    {IDA_CURVE_5, kNoId, ToggleCurve<4>},
+    {IDA_CURVE_6, kNoId, ToggleCurve<5>},
+    {IDA_CURVE_7, kNoId, ToggleCurve<6>},
+    {IDA_CURVE_8, kNoId, ToggleCurve<7>},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "app/win/application.h"
 #include "app/win/panel_controls.h"
+#include "graph/plot_check.h"
 
 namespace corvane {
 namespace {
@@ -39,13 +40,18 @@ void Application::SetGraphMode(GraphMode mode) {
   EnableWindow(GetDlgItem(panel, IDC_T_START), usesT);
   EnableWindow(GetDlgItem(panel, IDC_T_STOP), usesT);
   if (mode != graphState.options.graphMode) {
-    for (const int field : kEquationFieldIds) SetDlgItemTextA(panel, field, "");
-    UpdateEquations();  // every slot is blank now, so this empties the stored equations
+    const EquationTexts back = modeEquations.Switch(graphState.options.graphMode, EquationFieldTexts(), mode);
+    for (int slot = 0; slot < kEquationSlots; ++slot) SetDlgItemTextA(panel, kEquationFieldIds[slot], back[slot].c_str());
+    // Without a message: what no longer evaluates is left out, as at start-up.
+    trace("UpdateEquations");
+    graphState.equationTexts = PlottableEquations(mode, back, graphState.sharedVariables);
   }
   if (HMENU menu = GetMenu(frame)) {
     CheckMenuRadioItem(menu, IDM_RECTANGULAR, IDM_POLAR, MenuItemOf(mode), MF_BYCOMMAND);
   }
   graphState.options.graphMode = mode;
+  ShowChips();
+  RefreshVariables();
 }
 
 }  // namespace corvane

@@ -113,12 +113,7 @@ bool KeyPointsWindow::IsVisible() const { return window && IsWindowVisible(windo
 
 // As tall as the frame, where the tool-window rule finds it room.
 void KeyPointsWindow::Show(const Graph& graph) {
-  RECT owner{};
-  GetWindowRect(GetWindow(window, GW_OWNER), &owner);
-  RECT current{};
-  GetWindowRect(window, &current);
-  PlaceToolWindow(GetApplication(), window, {current.right - current.left, owner.bottom - owner.top});
-  ShowWindow(window, SW_SHOWNA);
+  ShowToolWindowBesideFrame(GetApplication(), window);
   Refresh(graph);
 }
 

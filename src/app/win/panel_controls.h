@@ -12,6 +12,9 @@ constexpr std::array<int, kEquationSlots> kEquationFieldIds{
     IDC_EQUATION_1, IDC_EQUATION_2, IDC_EQUATION_3, IDC_EQUATION_4,
     IDC_EQUATION_5, IDC_EQUATION_6, IDC_EQUATION_7, IDC_EQUATION_8};
 
+constexpr std::array<int, kEquationSlots> kChipIds{
+    IDC_CHIP_1, IDC_CHIP_2, IDC_CHIP_3, IDC_CHIP_4, IDC_CHIP_5, IDC_CHIP_6, IDC_CHIP_7, IDC_CHIP_8};
+
 constexpr std::array<int, kEquationSlots> kEquationLabelIds{
     IDC_LABEL_1, IDC_LABEL_2, IDC_LABEL_3, IDC_LABEL_4,
     IDC_LABEL_5, IDC_LABEL_6, IDC_LABEL_7, IDC_LABEL_8};

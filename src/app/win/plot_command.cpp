@@ -69,14 +69,19 @@ bool Application::ReadStep() {
   return graphState.SetStep(v[0], v[1], false);
 }
 
+EquationTexts Application::EquationFieldTexts() const {
+  EquationTexts texts;
+  for (int slot = 0; slot < kEquationSlots; ++slot) texts[slot] = GetFieldText(panel, kEquationFieldIds[slot]);
+  return texts;
+}
+
 // A failure leaves the stored equations as they were.
 bool Application::UpdateEquations() {
   trace("UpdateEquations");
-  std::array<std::string, kEquationSlots> texts;
-  for (int slot = 0; slot < kEquationSlots; ++slot) {
-    texts[slot] = GetFieldText(panel, kEquationFieldIds[slot]);
-  }
-  if (const std::optional<UserMessage> failure = CheckEquations(graphState.options.graphMode, texts)) {
+  EquationTexts texts = EquationFieldTexts();
+  RefreshVariables();  // a name that stops the plot has its row to give it a value
+  if (const std::optional<UserMessage> failure =
+          CheckEquations(graphState.options.graphMode, texts, graphState.sharedVariables)) {
     ShowWarning(frame, *failure);
     if (failure->slot >= 0) PointAtField(panel, kEquationFieldIds[failure->slot]);
     return false;

@@ -26,9 +26,11 @@ bool Application::Start() {
   MakeTextFont();  // before the measures: the status bar's height follows its font
   if (!MeasurePanel()) return false;
   if (!immediate.Create()) return false;
+  graphState.sharedVariables = &immediate.variables();
   if (!keyPoints.Create(instance, frame, dpi, textFont.get())) return false;
   if (!valueTable.Create(instance, frame)) return false;
   if (!traceInput.Create(instance, graph, textFont.get())) return false;
+  if (!variablesWindow.Create(instance, frame, immediate.variables())) return false;
   LoadPrefs();
   graphState.SetRange(-10, 10, -10, 10, false);
   graphState.SetStep(-10, 10, false);

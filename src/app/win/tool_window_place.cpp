@@ -40,4 +40,13 @@ void PlaceToolWindow(const Application& app, HWND tool, Extent size) {
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void ShowToolWindowBesideFrame(const Application& app, HWND tool) {
+  RECT frame{};
+  GetWindowRect(app.frame, &frame);
+  RECT current{};
+  GetWindowRect(tool, &current);
+  PlaceToolWindow(app, tool, {current.right - current.left, frame.bottom - frame.top});
+  ShowWindow(tool, SW_SHOWNA);
+}
+
 }  // namespace corvane

@@ -18,4 +18,7 @@ RECT ToolWindowNormalRect(const Application& app, Extent size);
 // Moves and sizes tool there, without activating it.
 void PlaceToolWindow(const Application& app, HWND tool, Extent size);
 
+// Places tool there as tall as the frame, keeping its width, and shows it without activating it.
+void ShowToolWindowBesideFrame(const Application& app, HWND tool);
+
 }  // namespace corvane

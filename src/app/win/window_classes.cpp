@@ -26,6 +26,7 @@ bool RegisterWindowClasses(HINSTANCE instance, const char* frameClass, HBRUSH fa
       {"Graph", GraphProc},  // the canvas copy covers it all
       {"HorzScale", HorzScaleProc, nullptr, faceBrush},
       {"VertScale", VertScaleProc, nullptr, faceBrush},
+      {"CurveChip", CurveChipProc},  // paints all of itself
   };
   for (const WindowClassRow& row : rows) {
     if (!RegisterWindowClass(instance, row)) return false;

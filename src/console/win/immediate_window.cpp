@@ -132,8 +132,10 @@ void ImmediateWindow::UseResultFormat(ResultFormat format) {
 }
 
 void ImmediateWindow::EnterLine() {
+  const std::size_t known = variables().names().size();
+  std::string assigned;
   try {
-    session_.enterInto(history_, GetFieldText(dialog, IDC_IMMEDIATE_INPUT));
+    assigned = session_.enterInto(history_, GetFieldText(dialog, IDC_IMMEDIATE_INPUT));
   } catch (const std::bad_alloc&) {
     return;  // out of memory: the line is dropped and the input keeps its text
   }
@@ -142,6 +144,8 @@ void ImmediateWindow::EnterLine() {
   historyOffset_ = OffsetAfterNewEntry(historyOffset_, history_.size(), HistoryPageRows());
   UpdateHistoryScrollBar();
   PaintHistory();
+  // A line assigns one variable at most, so more names mean a new one.
+  if (!assigned.empty()) GetApplication().VariableChanged(assigned, variables().names().size() > known);
 }
 
 void ImmediateWindow::Recall(bool older) {

@@ -41,6 +41,8 @@ class ImmediateWindow {
   // How every line's result shows, those entered before too.
   void UseResultFormat(ResultFormat format);
   ResultFormat resultFormat() const { return resultFormat_; }
+  // The variables its lines assign, which the equations share.
+  SharedVariables& variables() { return session_.variables(); }
 
   // The history view: scrolled by rows (up for positive ones) or to a scroll bar position, an
   // entry chosen by a click at pixel row y, copied, or put into the input for another go.

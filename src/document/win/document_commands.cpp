@@ -7,6 +7,19 @@
 #include "document/win/ansi_text.h"
 
 namespace corvane {
+namespace {
+
+constexpr GraphMode kModes[] = {GraphMode::Rectangular, GraphMode::Parametric, GraphMode::Polar};
+
+std::size_t ModeIndex(GraphMode mode) { return static_cast<std::size_t>(GraphModeNumber(mode)); }
+
+EquationTexts Converted(const EquationTexts& texts, std::string (*convert)(std::string_view)) {
+  EquationTexts converted;
+  for (int slot = 0; slot < kEquationSlots; ++slot) converted[slot] = convert(texts[slot]);
+  return converted;
+}
+
+}  // namespace
 
 void Application::New() {
   trace("New");
@@ -43,10 +56,11 @@ void Application::Exit() {
 }
 
 Document Application::CurrentDocument() const {
-  std::array<std::string, kEquationSlots> equations;
-  for (int slot = 0; slot < kEquationSlots; ++slot)
-    equations[slot] = Utf8FromAnsi(GetFieldText(panel, kEquationFieldIds[slot]));
-  return DocumentOf(graphState, equations);
+  Document document = DocumentOf(graphState, Converted(EquationFieldTexts(), Utf8FromAnsi));
+  for (const GraphMode mode : kModes)
+    if (mode != graphState.options.graphMode) document.modeEquations[ModeIndex(mode)] = Converted(modeEquations.of(mode), Utf8FromAnsi);
+  document.variables = variablesWindow.RangedVariables();
+  return document;
 }
 
 // A view of its own for Previous View, as a typed range is.
@@ -60,12 +74,19 @@ void Application::ShowDocument(const Document& document) {
 // the equations in the ANSI code page.
 void Application::PutDocument(const Document& document) {
   SetOptions(document.options);
+  for (const GraphMode mode : kModes)
+    if (mode != document.options.graphMode) modeEquations.keep(mode, Converted(document.modeEquations[ModeIndex(mode)], AnsiFromUtf8));
+  // Before the equations that may read them are checked.
+  for (const RangedVariable& variable : document.variables)
+    if (immediate.variables().set(variable.name, variable.value)) variablesWindow.SetRange(variable.name, variable.range);
   Document shown = document;
   for (int slot = 0; slot < kEquationSlots; ++slot) {
     shown.equations[slot] = AnsiFromUtf8(document.equations[slot]);
     SetDlgItemTextA(panel, kEquationFieldIds[slot], shown.equations[slot].c_str());
   }
   ShowDocumentIn(graphState, shown);
+  ShowChips();
+  RefreshVariables();
 }
 
 }  // namespace corvane

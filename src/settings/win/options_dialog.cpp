@@ -86,6 +86,7 @@ void Application::SetOptions(const GraphOptions& options) {
   SetShowGrid(options.showGrid);  // the menu's mark follows
   immediate.UseAngleUnit(options.angleUnit);
   ShowAngleUnit();
+  ShowChips();  // in the new colours at once
 }
 
 bool Application::RunOptionsDialog(HWND owner, OptionsChoice& choice) {

@@ -8,6 +8,8 @@
 namespace corvane {
 namespace {
 
+constexpr std::uint32_t kAllSlots = (1u << kEquationSlots) - 1;  // the bits a stored mask may set
+
 void ReadColor(RegistryKey& registryKey, const char* name, Pixel& color) {
   auto number = static_cast<std::int32_t>(color);
   registryKey.ReadNumber(name, number, number);
@@ -60,6 +62,10 @@ void Application::LoadPrefs() {
   std::int32_t filter = static_cast<std::int32_t>(exportFilter);
   registryKey.ReadNumber(kExportFilterValue, filter, filter);
   exportFilter = ExportFilterOfIndex(static_cast<unsigned long>(filter));
+  std::int32_t hidden = 0;
+  registryKey.ReadNumber(kHiddenCurvesValue, hidden, 0);
+  graphState.hiddenCurves = static_cast<std::uint32_t>(hidden) & kAllSlots;
+  ShowChips();
   registryKey.RestoreWindowPlacement(kMainWindowPlacement, frame, true, true, DefaultFrameRect());
   // After the frame's: the console's first place is beside the frame where that has room.
   registryKey.RestoreWindowPlacement(kImmediateWindowPlacement, immediate.frameWindow, true, true,
@@ -88,6 +94,7 @@ void Application::SavePrefs() {
   registryKey.WriteNumber(kResultFormatValue, static_cast<std::int32_t>(immediate.resultFormat()));
   registryKey.WriteNumber(kShowImmediateValue, IsWindowVisible(immediate.frameWindow));
   registryKey.WriteNumber(kExportFilterValue, static_cast<std::int32_t>(exportFilter));
+  registryKey.WriteNumber(kHiddenCurvesValue, static_cast<std::int32_t>(graphState.hiddenCurves));
   registryKey.SaveWindowPlacement(kMainWindowPlacement, frame, true, true);
   registryKey.SaveWindowPlacement(kImmediateWindowPlacement, immediate.frameWindow, true, true);
   SaveView();

@@ -1,5 +1,5 @@
 // The Immediate window itself: shown and hidden by Ctrl+I, the menu and the close box, laid
-// out by its size, and living beside the main window without sharing its variables.
+// out by its size, and living beside the main window, whose equations share its variables.
 #include <optional>
 #include <string>
 #include <vector>
@@ -114,15 +114,18 @@ TEST_F(Console, AcceleratorsActWhileTheConsoleIsActive) {
   EXPECT_TRUE(app_.graphShows(core.render()));
 }
 
-TEST_F(Console, ItsVariablesDoNotExistForPlottedEquations) {
+// The console's variables are the equations' too; the plot's own x is not the console's.
+TEST_F(Console, ItsVariablesAreKnownToPlottedEquations) {
   ShowLarge();
   ASSERT_TRUE(console_->enterWithKey("a=2"));
-  ASSERT_TRUE(EnterEquations(app_, {"a*x"}));
-  app_.menu(menu::kPlot);
-  const std::optional<MessageBoxWindow> box = app_.waitForMessageBox("Error in expression");
-  ASSERT_TRUE(box.has_value());
-  EXPECT_EQ(box->text(), "Unable to evaluate the expression a*x");
-  EXPECT_TRUE(box->pressOk());
+  ASSERT_TRUE(console_->pressCtrlWhileInFront('I'));  // out of the graph's way
+  ASSERT_TRUE(console_->waitVisible(false));
+  ASSERT_TRUE(PlotFromStartView(app_, {"a*x"}));
+  CoreView core(app_.graphSize());
+  core.graph().equationTexts[0] = "2*x";
+  EXPECT_TRUE(app_.graphShows(core.render()));
+  app_.menu(menu::kImmediate);
+  ASSERT_TRUE(console_->waitVisible(true));
   ASSERT_TRUE(console_->enterWithButton("a*x"));  // nor does the plotters' x exist here
   EXPECT_TRUE(console_->shows({{"a*x", " Error"}, {"a=2", "  2.000000"}}));
 }

@@ -15,6 +15,9 @@
 #include "document/document_graph.h"
 #include "document/document_messages.h"
 #include "document/document_name.h"
+#include "engine/builtins.h"
+#include "graph/shared_variables.h"
+#include "e2e/console_window.h"
 #include "e2e/file_dialog_steps.h"
 #include "e2e/owned_dialog.h"
 #include "e2e/scratch_folder.h"
@@ -160,6 +163,57 @@ TEST_F(Documents, SaveAsSaveNewAndOpenWithTheCaptionAndItsAsterisk) {
   app.traceOf([&] { app.menu(menu::kSave); });
   EXPECT_TRUE(Holds(path, zoomed));
   EXPECT_EQ(RecentItems(app), std::vector<std::string>{"&1 sine waves"});
+}
+
+// A document holds the hidden curves, the equations of the modes not shown and the variables with
+// their slider ranges; opened, it brings them all back.
+TEST_F(Documents, TheHiddenCurvesTheOtherModesEquationsAndTheVariablesTravelWithTheDocument) {
+  CorvaneApp app;
+  ASSERT_EQ(app.failure(), "");
+  ConsoleWindow console(app);
+  ASSERT_EQ(console.failure(), "");
+  app.menu(menu::kImmediate);
+  ASSERT_TRUE(console.waitVisible(true));
+  ASSERT_TRUE(console.enterWithKey("a=25"));  // beyond the slider's Max: the range widens
+  ASSERT_TRUE(ChooseMode(app, menu::kPolar));
+  ASSERT_TRUE(EnterEquations(app, {"t/3"}));
+  ASSERT_TRUE(ChooseMode(app, menu::kRectangular));
+  const Equations typed{"a*sin(x)/5", "x/2"};
+  ASSERT_TRUE(PlotFromStartView(app, {"a*sin(x)/5", "x/2"}));
+  ASSERT_EQ(Count(app.traceOf([&] { app.accelerator(accelerator::kCurve1 + 1); }), "Replot"), 1);
+
+  const std::string path = file("explored.corvane");
+  ASSERT_TRUE(AnswerFileDialog(app, [&] { app.menu(menu::kSaveAs); }, path));
+  CoreView core(app.graphSize());
+  Document expected = DocumentOf(core.graph(), typed);
+  expected.hiddenCurves = 1u << 1;
+  expected.modeEquations[GraphModeNumber(GraphMode::Polar)][0] = "t/3";
+  expected.variables = {{"a", 25, {-10, 25}}};
+  EXPECT_TRUE(Holds(path, expected));
+
+  app.traceOf([&] { app.pressKey('N', {VK_CONTROL}); });
+  ASSERT_TRUE(console.enterWithKey("a=1"));
+  ASSERT_TRUE(AnswerFileDialog(app, [&] { app.pressKey('O', {VK_CONTROL}); }, path));
+  EXPECT_TRUE(app.waitForCaption("explored - Corvane"));
+  ASSERT_TRUE(console.enterWithKey("a"));
+  EXPECT_TRUE(console.shows({{"a", "  25.000000"}, {"a=1", "  1.000000"}, {"a=25", "  25.000000"}}));
+  app.menu(menu::kImmediate);
+  ASSERT_TRUE(console.waitVisible(false));
+  EvalContext context;
+  registerBuiltins(context);
+  SharedVariables variables(context);
+  variables.set("a", 25);
+  core.graph().sharedVariables = &variables;
+  core.graph().hiddenCurves = expected.hiddenCurves;
+  core.graph().equationTexts = typed;
+  EXPECT_TRUE(app.graphShows(core.render()));
+  // A variable is part of the document even where no curve reads it.
+  app.menu(menu::kImmediate);
+  ASSERT_TRUE(console.waitVisible(true));
+  ASSERT_TRUE(console.enterWithKey("b=1"));
+  EXPECT_TRUE(app.waitForCaption("*explored - Corvane"));
+  ASSERT_TRUE(ChooseMode(app, menu::kPolar));
+  EXPECT_EQ(app.text(field::kEquations[0]), "t/3");
 }
 
 // The question comes before New, Open and Exit when a named document has changed; each answer

@@ -94,6 +94,8 @@ void ExpectAnOrdinaryPlotStillDraws(CorvaneApp& app, const HostileRun& run) {
   ASSERT_TRUE(Unchecked(app, menu::kGrid)) << "the grid does not go";
   ASSERT_TRUE(Unchecked(app, menu::kKeyPoints)) << "the Key Points window does not hide";
   EXPECT_FALSE(IsWindowVisible(run.keyPoints()));
+  ASSERT_TRUE(Unchecked(app, menu::kVariables)) << "the Variables window does not hide";
+  EXPECT_FALSE(IsWindowVisible(run.variables()));
   ASSERT_TRUE(RestoreToNormal(app)) << "the frame does not restore";
   // The restore may still move the frame a little later, after its state already reads normal:
   // the final place is set once the program has caught up, and the mode switch below then counts
@@ -104,6 +106,11 @@ void ExpectAnOrdinaryPlotStillDraws(CorvaneApp& app, const HostileRun& run) {
   app.trace().waitUntilQuiet(kSettleMs, kWaitMs);
   ASSERT_TRUE(PlacedAt(app.frame(), kFinalFrame)) << "the frame moved after it was placed";
   ASSERT_TRUE(ChooseMode(app, menu::kRectangular));
+  // The first curve shown again if the run left it hidden: its chip is hollow then.
+  const Image chip = app.controlImage(chip::kFirst);
+  if (chip.width > 0 && chip.at(chip.width / 2, chip.height / 2) == SwapRedBlue(GetSysColor(COLOR_BTNFACE))) {
+    ASSERT_EQ(Count(app.traceOf([&] { app.accelerator(accelerator::kCurve1); }), "Replot"), 1);
+  }
   ASSERT_TRUE(PlotFromStartView(app, {"sin(x)"}));
   CoreView core(app.graphSize());
   core.graph().equationTexts[0] = "sin(x)";
@@ -175,6 +182,7 @@ void ExpectStartsDespiteStoredGarbage(std::uint32_t seed, const HostileRun::Draw
     for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER})
       ASSERT_TRUE(PlantPreference(root, "Show_Imm", e2e::StoredNumber(std::int32_t{0})));
     const KeptView view = ExpectedKeptView();
+    ExpectedConsole console;
 
     CorvaneApp app(StoredPreferences::Kept);
     ASSERT_EQ(app.failure(), "") << changes;
@@ -184,7 +192,9 @@ void ExpectStartsDespiteStoredGarbage(std::uint32_t seed, const HostileRun::Draw
     expected.SetRange(view.xMin, view.xMax, view.yMin, view.yMax, false);
     expected.SetStep(view.tStart, view.tStop, false);
     expected.zoomFactor = view.zoomFactor;
-    expected.equationTexts = PlottableEquations(GraphMode::Rectangular, view.equations);
+    expected.hiddenCurves = ExpectedHiddenCurves();
+    expected.sharedVariables = &console.variables;
+    expected.equationTexts = PlottableEquations(GraphMode::Rectangular, view.equations, &console.variables);
     drawing.applyTo(expected.options);  // kept from the run
     EXPECT_TRUE(ShowsRanges(app, expected)) << changes;
     EXPECT_TRUE(app.graphShows(core.render())) << changes;

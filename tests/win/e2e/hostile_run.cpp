@@ -35,6 +35,7 @@ constexpr int kHelpText = 1069;
 constexpr int kAboutWebButton = 1034;
 constexpr const char* kKeyPointsClass = "KeyPoints";
 constexpr const char* kKeyPointsTitle = "Key Points";
+constexpr const char* kVariablesTitle = "Variables";
 
 struct ExpectedBox {
   const char* caption;
@@ -173,6 +174,11 @@ const HostileRun::KindRow HostileRun::kKinds[] = {
     {Kind::ConsoleRecall, "console recall", 5},
     {Kind::ZoomBox, "zoom box", 4},
     {Kind::ViewTool, "view tool", 4},
+    {Kind::Chip, "colour key", 3},
+    {Kind::VariablesWindow, "variables window", 2},
+    {Kind::Slider, "slider", 4},
+    {Kind::Play, "play", 2},
+    {Kind::VariableField, "variable field", 3},
 };
 
 HostileRun::HostileRun(CorvaneApp& app, std::uint32_t seed) : app_(app), random_(seed) {
@@ -181,6 +187,8 @@ HostileRun::HostileRun(CorvaneApp& app, std::uint32_t seed) : app_(app), random_
     failure_ = "no Immediate window with its input (1046) and \"Enter\" button (1)";
   keyPoints_ = FindTopLevelWindow(app.processId(), kKeyPointsClass, kKeyPointsTitle);
   if (!keyPoints_) failure_ = "no Key Points window";
+  variables_ = FindTopLevelWindow(app.processId(), kDialogClass, kVariablesTitle);
+  if (!variables_) failure_ = "no Variables window";
   valueTable_ = FindTopLevelWindow(app.processId(), kDialogClass, table::kTitle);
   ParkCursor();
 }
@@ -242,6 +250,11 @@ bool HostileRun::perform(Kind kind) {
     case Kind::ConsoleRecall: return recallConsoleLines();
     case Kind::ZoomBox: return zoomBox();
     case Kind::ViewTool: return viewTool();
+    case Kind::Chip: return toggleCurve();
+    case Kind::VariablesWindow: return variablesWindow();
+    case Kind::Slider: return moveSlider();
+    case Kind::Play: return togglePlay();
+    case Kind::VariableField: return typeVariableField();
   }
   return fail("unknown action");
 }
@@ -456,17 +469,24 @@ bool HostileRun::pressKeys() {
     char key;
     WORD modifier;
     const char* traceLine;
+    bool menuItems = false;  // the accelerator's command is a menu item's
   };
   constexpr Keys kKeys[] = {{"Ctrl+T", 'T', VK_CONTROL, "Plot"},
                             {"Ctrl+I", 'I', VK_CONTROL, "ToggleImmediate"},
                             {"Alt++", '+', VK_MENU, "ZoomIn"},
                             {"Alt+-", '-', VK_MENU, "ZoomOut"},
-                            {"Ctrl+R", 'R', VK_CONTROL, "ResetView"}};
+                            {"Ctrl+R", 'R', VK_CONTROL, "ResetView", true}};
   const Keys& keys = random_.pick(kKeys);
   describe(keys.name);
   if (!restoreIfMinimised()) return false;
   if (!BringToFront(app_.frame())) {
     ++keysWithoutForeground_;
+    return true;
+  }
+  // A button pressed without its release (a stray right-button press starts a zoom box) leaves the
+  // mouse captured, and while it is, the system delivers no accelerator of a menu item.
+  if (keys.menuItems && MouseCaptured()) {
+    ++keysWhileCaptured_;
     return true;
   }
   plotted_ = std::string(keys.traceLine) == "Plot";
@@ -478,6 +498,12 @@ bool HostileRun::pressKeys() {
   if (!app_.trace().waitForLine(keys.traceLine, from, kShowMs))
     return fail(std::string("the keys did not run ") + keys.traceLine + " within 5 s");
   return true;
+}
+
+bool HostileRun::MouseCaptured() const {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(app_.frame(), nullptr), &info) && info.hwndCapture;
 }
 
 bool HostileRun::strayMouse() {
@@ -536,6 +562,99 @@ bool HostileRun::keyPointsWindow() {
   if (way == 0) app_.menu(menu::kKeyPoints);
   if (way == 1) app_.accelerator(menu::kKeyPoints);
   if (way == 2) PostMessageA(keyPoints_, WM_CLOSE, 0, 0);
+  return true;
+}
+
+// A chip clicked (whether its slot shows one in the mode or not), or Ctrl+1 to Ctrl+8's command.
+bool HostileRun::toggleCurve() {
+  const int slot = static_cast<int>(random_.below(8));
+  if (random_.percent(50)) {
+    describe("accelerator of curve " + std::to_string(slot + 1));
+    app_.accelerator(accelerator::kCurve1 + slot);
+    return true;
+  }
+  describe("chip " + std::to_string(chip::kFirst + slot) + " clicked");
+  HWND chip = app_.control(chip::kFirst + slot);
+  PostMessageA(chip, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+  PostMessageA(chip, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+  return true;
+}
+
+// Shown or hidden by the menu, or closed by its close box.
+bool HostileRun::variablesWindow() {
+  const bool byMenu = random_.percent(70);
+  describe(byMenu ? "by menu" : "close box");
+  if (byMenu) app_.menu(menu::kVariables);
+  else PostMessageA(variables_, WM_CLOSE, 0, 0);
+  return true;
+}
+
+HWND HostileRun::variableRowControl(int part) {
+  if (!IsWindowVisible(variables_)) return nullptr;
+  int rows = 0;
+  while (GetDlgItem(variables_, variables::kFirstRowId + variables::kRowIdStep * rows + variables::kName)) ++rows;
+  if (rows == 0) return nullptr;
+  const int row = static_cast<int>(random_.below(static_cast<std::uint32_t>(rows)));
+  return GetDlgItem(variables_, variables::kFirstRowId + variables::kRowIdStep * row + part);
+}
+
+// The slider's keys, or a drag of its thumb that may run far off, as the slider gets them.
+bool HostileRun::moveSlider() {
+  HWND slider = variableRowControl(variables::kSlider);
+  if (!slider) {
+    describe("no row shows");
+    return true;
+  }
+  RECT area{};
+  GetClientRect(slider, &area);
+  if (random_.percent(50)) {
+    constexpr WPARAM kKeys[] = {VK_LEFT, VK_RIGHT, VK_PRIOR, VK_NEXT, VK_HOME, VK_END, VK_UP, VK_DOWN};
+    const WPARAM key = random_.pick(kKeys);
+    const int presses = random_.between(1, 20);
+    describe(std::to_string(presses) + " presses of key " + std::to_string(key) + " on " + std::to_string(GetDlgCtrlID(slider)));
+    for (int n = 0; n < presses; ++n) {
+      PostMessageA(slider, WM_KEYDOWN, key, 1);
+      PostMessageA(slider, WM_KEYUP, key, 0xC0000001);
+    }
+    return true;
+  }
+  const SIZE size{std::max(1L, area.right), std::max(1L, area.bottom)};
+  const POINT from = PointOnGraph(random_, size);
+  describe("drag on " + std::to_string(GetDlgCtrlID(slider)) + " from " + Describe(from));
+  PostMessageA(slider, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+  for (int moves = random_.between(1, 8); moves > 0; --moves) {
+    const POINT to = PointWhileCaptured(random_, size);
+    PostMessageA(slider, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(static_cast<WORD>(to.x), static_cast<WORD>(to.y)));
+  }
+  PostMessageA(slider, WM_LBUTTONUP, 0, MAKELPARAM(from.x, from.y));
+  return true;
+}
+
+// A row's Play pressed: it starts or stops sweeping, and goes on under the actions that follow.
+bool HostileRun::togglePlay() {
+  HWND play = variableRowControl(variables::kPlay);
+  if (!play) {
+    describe("no row shows");
+    return true;
+  }
+  describe("button " + std::to_string(GetDlgCtrlID(play)));
+  PostMessageA(variables_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(play), BN_CLICKED), reinterpret_cast<LPARAM>(play));
+  return true;
+}
+
+// A hostile text typed into a row's value, Min or Max field, which then loses the focus.
+bool HostileRun::typeVariableField() {
+  const int part = random_.pick({variables::kValue, variables::kMin, variables::kMax});
+  HWND field = variableRowControl(part);
+  if (!field) {
+    describe("no row shows");
+    return true;
+  }
+  const std::string text = random_.percent(60) ? HostileNumber(random_) : HostileEquation(random_, "a");
+  describe("field " + std::to_string(GetDlgCtrlID(field)) + " := " + Printable(text));
+  if (!setText(field, text)) return false;
+  PostMessageA(field, EM_SETMODIFY, TRUE, 0);
+  PostMessageA(variables_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(field), EN_KILLFOCUS), reinterpret_cast<LPARAM>(field));
   return true;
 }
 
@@ -701,8 +820,8 @@ bool HostileRun::frameAnswers() {
 bool HostileRun::answerBoxes() {
   bool warned = false;
   for (HWND window : WindowsOf(app_.processId())) {
-    if (window == app_.frame() || window == console_.window || window == keyPoints_ || window == valueTable_)
-      continue;
+    const HWND own[] = {app_.frame(), console_.window, keyPoints_, variables_, valueTable_};
+    if (std::find(std::begin(own), std::end(own), window) != std::end(own)) continue;
     if (ClassNameOf(window) != kDialogClass) {
       // The system's own hidden helper windows are no concern; anything shown is.
       if (IsWindowVisible(window)) return fail("an unexpected window shows: " + Describe(window));
@@ -781,7 +900,8 @@ std::string HostileRun::summary() const {
   out << "\nboxes answered with OK:";
   if (boxes_.empty()) out << " none";
   for (const auto& [box, count] : boxes_) out << " \"" << box << "\" " << count << ";";
-  out << "\nkey presses skipped for want of the foreground: " << keysWithoutForeground_;
+  out << "\nkey presses skipped for want of the foreground: " << keysWithoutForeground_
+      << "; menu items' keys skipped while the mouse was captured: " << keysWhileCaptured_;
   out << "\nslowest answer of the frame: " << slowestAnswerMs_ << " ms";
   out << "\nslowest action: " << slowestMs_ << " ms, " << slowest_;
   return out.str();

@@ -54,6 +54,7 @@ class HostileRun {
   };
   const DrawingChoice& drawing() const { return drawing_; }
   HWND keyPoints() const { return keyPoints_; }
+  HWND variables() const { return variables_; }
   const ConsoleHandles& console() const { return console_; }
   // Actions and their time per kind, plots that drew, boxes answered, key presses that found no
   // foreground, the slowest answer to a message and the slowest action.
@@ -64,7 +65,8 @@ class HostileRun {
     Equation, ClearEquations, Range, Plot, Zoom, Drag, Mode, ConsoleLine, ToggleConsole,
     CloseConsole, FrameSize, FrameState, ConsoleSize, Dialog, Keys, StrayMouse,
     Trace, GraphClick, Grid, KeyPoints,
-    Wheel, ResetView, ConsoleRecall, ZoomBox, ViewTool
+    Wheel, ResetView, ConsoleRecall, ZoomBox, ViewTool,
+    Chip, VariablesWindow, Slider, Play, VariableField
   };
   struct KindRow {
     Kind kind;
@@ -101,6 +103,13 @@ class HostileRun {
   bool viewTool();
   // In the shown Options dialog: a random line width and drawing switches.
   DrawingChoice chooseDrawing(HWND dialog);
+  bool toggleCurve();
+  bool variablesWindow();
+  bool moveSlider();
+  bool togglePlay();
+  bool typeVariableField();
+  // A control of a random row of the Variables window; null when it shows no row.
+  HWND variableRowControl(int part);
 
   // Waits until every message of the action has been handled, then checks the program.
   bool settle();
@@ -109,6 +118,8 @@ class HostileRun {
   // The console's input line holds the text before the recall keys, nothing, or a line entered.
   bool inputIsRecallable(const std::string& before);
   bool frameAnswers();
+  // The program's thread holds the mouse capture.
+  bool MouseCaptured() const;
   bool answerBoxes();
   bool restoreIfMinimised();
   bool setText(HWND window, const std::string& text);
@@ -122,6 +133,7 @@ class HostileRun {
   Random random_;
   ConsoleHandles console_;
   HWND keyPoints_ = nullptr;  // the Key Points window, shown and hidden by the run
+  HWND variables_ = nullptr;  // the Variables window, likewise
   HWND valueTable_ = nullptr;  // the Table of Values, a hidden tool window the run leaves alone
   int mode_ = 0;
   DrawingChoice drawing_;
@@ -137,6 +149,7 @@ class HostileRun {
   std::map<std::string, Tally> tallies_;
   std::map<std::string, int> boxes_;
   int keysWithoutForeground_ = 0;
+  int keysWhileCaptured_ = 0;
   int plotsDrawn_ = 0;
   unsigned long long slowestMs_ = 0;
   unsigned long long slowestAnswerMs_ = 0;

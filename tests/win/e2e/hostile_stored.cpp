@@ -8,7 +8,10 @@
 #include <optional>
 
 #include "e2e/stored_preferences.h"
+#include "engine/builtins.h"
+#include "settings/kept_variables.h"
 #include "settings/preference_names.h"
+#include "settings/stored_number.h"
 
 namespace corvane::e2e {
 namespace {
@@ -16,10 +19,18 @@ namespace {
 const char* const kNumberNames[] = {kXMinValue, kXMaxValue, kYMinValue,       kYMaxValue,
                                     kTStartValue, kTStopValue, kZoomFactorValue};
 
+constexpr int kGarbledVariables = 3;  // the first kept variables get garbage too
+constexpr KeptVariablePart kVariableParts[] = {KeptVariablePart::Name, KeptVariablePart::Value, KeptVariablePart::Min,
+                                                KeptVariablePart::Max};
+
 std::vector<std::string> ValueNames() {
   std::vector<std::string> names;
   for (int slot = 1; slot <= kEquationSlots; ++slot) names.push_back(EquationValueName(slot));
   names.insert(names.end(), std::begin(kNumberNames), std::end(kNumberNames));
+  names.push_back(kHiddenCurvesValue);
+  names.push_back(kVariableCountValue);
+  for (int number = 1; number <= kGarbledVariables; ++number)
+    for (const KeptVariablePart part : kVariableParts) names.push_back(KeptVariableValueName(number, part));
   return names;
 }
 
@@ -77,6 +88,9 @@ std::optional<Decoded> Read(const std::string& name, std::size_t maxBytes,
   return std::nullopt;
 }
 
+// A number as the program reads one: at most four bytes of any type.
+std::optional<std::int32_t> StoredNumberOf(const StoredData& data) { return DecodeStoredNumber(data.bytes); }
+
 }  // namespace
 
 std::vector<std::string> PlantStoredGarbage(Random& random, bool& planted) {
@@ -98,6 +112,25 @@ std::vector<std::string> PlantStoredGarbage(Random& random, bool& planted) {
     if (!(planted = PlantPreference(root, name, value))) return changes;
   }
   return changes;
+}
+
+std::uint32_t ExpectedHiddenCurves() {
+  const std::optional<std::int32_t> read = Read(kHiddenCurvesValue, kStoredNumberBytes, StoredNumberOf);
+  return static_cast<std::uint32_t>(read.value_or(0)) & 0xFF;
+}
+
+ExpectedConsole::ExpectedConsole() {
+  registerBuiltins(context);
+  const int count = KeptVariableCount(Read(kVariableCountValue, kStoredNumberBytes, StoredNumberOf).value_or(0));
+  std::vector<KeptVariableValues> values(static_cast<std::size_t>(count));
+  for (int n = 0; n < count; ++n) {
+    const auto part = [&](KeptVariablePart p) { return KeptVariableValueName(n + 1, p); };
+    values[n].name = Read(part(KeptVariablePart::Name), kStoredEquationBytes, StoredEquationText);
+    values[n].value = Read(part(KeptVariablePart::Value), kStoredDoubleBytes, StoredFiniteDouble);
+    values[n].min = Read(part(KeptVariablePart::Min), kStoredDoubleBytes, StoredFiniteDouble);
+    values[n].max = Read(part(KeptVariablePart::Max), kStoredDoubleBytes, StoredFiniteDouble);
+  }
+  for (const RangedVariable& kept : RestoreKeptVariables(values)) variables.set(kept.name, kept.value);
 }
 
 KeptView ExpectedKeptView() {

@@ -178,6 +178,15 @@ std::vector<std::string> CorvaneApp::traceOf(const std::function<void()>& action
   return trace().lines(from);
 }
 
+std::vector<std::string> CorvaneApp::settledTraceOf(const std::function<void()>& action) const {
+  const std::size_t from = trace().size();
+  action();
+  DWORD_PTR result = 0;
+  SendMessageTimeoutA(frame_, WM_NULL, 0, 0, SMTO_NORMAL, kWaitMs, &result);
+  trace().waitUntilQuiet(kQuietMs, kWaitMs);
+  return trace().lines(from);
+}
+
 SIZE CorvaneApp::graphSize() const {
   RECT client{};
   GetClientRect(control(control::kGraph), &client);

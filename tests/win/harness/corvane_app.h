@@ -93,6 +93,9 @@ class CorvaneApp {
   TraceLog& trace() const { return process_->trace(); }
   // Runs action and returns the lines written from then until the output has gone quiet.
   std::vector<std::string> traceOf(const std::function<void()>& action) const;
+  // The same for an action that may write no line at all: the lines written until the program has
+  // handled what action sent its frame and the output has gone quiet.
+  std::vector<std::string> settledTraceOf(const std::function<void()>& action) const;
 
   // The graph control: its client size (the canvas's size) and what the screen shows of it.
   SIZE graphSize() const;

@@ -39,7 +39,7 @@ inline constexpr int kPrint = 40036;      // also its accelerator's command
 inline constexpr int kExit = 40002, kZoomIn = 40004, kZoomOut = 40005, kPlot = 40010;
 inline constexpr int kRectangular = 40017, kParametric = 40018, kPolar = 40019;
 inline constexpr int kResetView = 40020;  // also its accelerator's command
-inline constexpr int kTrace = 40021, kGrid = 40022, kKeyPoints = 40023;
+inline constexpr int kTrace = 40021, kGrid = 40022, kKeyPoints = 40023, kVariables = 40027;
 inline constexpr int kZoomFit = 40028, kEqualScale = 40029, kZoomBox = 40042;
 inline constexpr int kPreviousView = 40030, kNextView = 40031;  // also their accelerators' commands
 inline constexpr int kNew = 40032, kOpen = 40033, kSave = 40034, kSaveAs = 40035;  // also accelerators' commands
@@ -58,6 +58,18 @@ inline constexpr int kStart = 1080, kStep = 1081, kList = 1082, kFollow = 1083, 
 
 namespace accelerator {
 inline constexpr int kZoomIn = 40013, kZoomOut = 40014, kPlot = 40015, kImmediate = 40016;
+inline constexpr int kCurve1 = 40050;  // Ctrl+1; Ctrl+2 to Ctrl+8 follow
+}
+
+// The colour key: the chip of slot i is kFirst + i.
+namespace chip {
+inline constexpr int kFirst = 1090;
+}
+
+// The Variables window's row i: the part's control is kFirstRowId + kRowIdStep * i + the part.
+namespace variables {
+inline constexpr int kFirstRowId = 1200, kRowIdStep = 10;
+inline constexpr int kValue = 0, kSlider = 1, kMin = 2, kMax = 3, kPlay = 4, kName = 5;
 }
 
 }  // namespace corvane::e2e

@@ -90,6 +90,15 @@ RECT ListViewRowRect(HWND list, int row) {
   return rect;
 }
 
+RECT TrackbarThumbRect(HWND trackbar) {
+  RECT rect{};
+  const RemoteBuffer buffer(trackbar, sizeof rect);
+  if (!buffer.write(&rect, sizeof rect)) return {};
+  SendMessageA(trackbar, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(buffer.at()));
+  buffer.read(&rect, sizeof rect);
+  return rect;
+}
+
 RECT StatusBarPartRect(HWND bar, int part) {
   RECT rect{};
   const RemoteBuffer buffer(bar, sizeof rect);

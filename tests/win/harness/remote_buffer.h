@@ -36,6 +36,9 @@ std::string StatusBarText(HWND bar, int part);
 // One part's rectangle in the status bar's client coordinates (SB_GETRECT); empty when refused.
 RECT StatusBarPartRect(HWND bar, int part);
 
+// A trackbar's thumb in its client coordinates (TBM_GETTHUMBRECT).
+RECT TrackbarThumbRect(HWND trackbar);
+
 // A report list view: the texts of its rows' first columns, row by row; of count rows from first.
 std::vector<std::vector<std::string>> ListViewRows(HWND list, int columns);
 std::vector<std::vector<std::string>> ListViewRows(HWND list, int columns, int first, int count);

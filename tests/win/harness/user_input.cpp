@@ -114,6 +114,13 @@ void ClickAt(POINT screen, std::initializer_list<WORD> modifiers) {
   Send(std::move(inputs));
 }
 
+void PressLeftButtonAt(POINT screen) {
+  MovePointerTo(screen);
+  Send({MouseInput(MOUSEEVENTF_LEFTDOWN)});
+}
+
+void ReleaseLeftButton() { Send({MouseInput(MOUSEEVENTF_LEFTUP)}); }
+
 void DoubleClickAt(POINT screen) {
   MovePointerTo(screen);
   Send({MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP), MouseInput(MOUSEEVENTF_LEFTDOWN),

@@ -22,6 +22,10 @@ bool TypeText(std::string_view text);
 void MovePointerTo(POINT screen);
 // A left click at screen while holding the modifiers (Ctrl adds a list row to the selection).
 void ClickAt(POINT screen, std::initializer_list<WORD> modifiers = {});
+// The left button pressed at screen and held, as a drag begins; the pointer may then move with
+// MovePointerTo, and ReleaseLeftButton lets go wherever it is.
+void PressLeftButtonAt(POINT screen);
+void ReleaseLeftButton();
 // Two left clicks at screen in one go, well inside the double-click time.
 void DoubleClickAt(POINT screen);
 // Puts the cursor on screen and turns the wheel by delta (WHEEL_DELTA a notch, forward positive).
