@@ -1,6 +1,6 @@
 // At 96, 120, 144 and 192 DPI (the display's LogPixels, read by each program at its start) every
-// control of the panel, the Immediate window, the Key Points window, the Table of Values, Options,
-// Help, About and the Integral dialog lies inside its window's client area at the default size,
+// control of the panel, the Immediate window, the Key Points window, the Table of Values, the
+// Variables window, Options, Help, About and the Integral dialog lies inside its window's client area at the default size,
 // and no control's text is cut (nor a status bar part's or a list column's), measured with the
 // dialog font at that DPI; the frame shrunk as
 // far as it goes still holds the whole panel. A synthetic WM_DPICHANGED gives the frame the
@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "e2e/console_window.h"
 #include "e2e/laid_out.h"
 #include "e2e/owned_dialog.h"
 #include "graph/key_point_rows.h"
@@ -126,7 +127,21 @@ TEST_P(HighDpi, EveryWindowShowsAllItsControlsUncut) {
   EXPECT_EQ(Width(consoleWindow), MulDiv(420, dpi, 96));
   EXPECT_EQ(Height(consoleWindow), MulDiv(360, dpi, 96));
   KeepScreenshot(immediate, dpi, "immediate-window");
+
+  // A row with a value and one "not defined", from a name only a typed equation reads.
+  const ConsoleWindow typed(app);
+  ASSERT_TRUE(typed.enterWithKey("a=2"));
   app.menu(menu::kImmediate);
+  ASSERT_TRUE(EnterEquations(app, {"sin(x)", "x/4", "a*k*x"}));
+  HWND variables = ShowToolWindow(app, menu::kVariables, kDialogClass, "Variables");
+  ASSERT_TRUE(variables);
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(GetDlgItem(variables, variables::kFirstRowId + variables::kRowIdStep)) ==
+                                     "not defined"; }));
+  ExpectLaidOut(variables, "Variables window", dpi);
+  ExpectBesideTheFrame(variables, app.frame(), "the Variables window");
+  KeepScreenshot(variables, dpi, "variables");
+  app.menu(menu::kVariables);
+  ASSERT_TRUE(EnterEquations(app, {"sin(x)", "x/4"}));
 
   const struct {
     const char* name;
