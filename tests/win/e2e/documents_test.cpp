@@ -214,6 +214,11 @@ TEST_F(Documents, TheHiddenCurvesTheOtherModesEquationsAndTheVariablesTravelWith
   EXPECT_TRUE(app.waitForCaption("*explored - Corvane"));
   ASSERT_TRUE(ChooseMode(app, menu::kPolar));
   EXPECT_EQ(app.text(field::kEquations[0]), "t/3");
+  PostMessageA(app.frame(), WM_CLOSE, 0, 0);
+  std::optional<MessageBoxWindow> box;
+  ASSERT_TRUE(ShowsBox(app, kQuestionCaption, "Save changes to explored?", box));
+  ASSERT_TRUE(box->press(IDNO));
+  EXPECT_TRUE(Exits(app));
 }
 
 // The question comes before New, Open and Exit when a named document has changed; each answer
