@@ -2,8 +2,6 @@
 // C++ and called per value through a pointer, and against muparser's bulk mode.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -23,8 +21,6 @@ std::vector<double> BatchValues() {
   return values;
 }
 
-bool SameBits(double a, double b) { return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0; }
-
 // The batch must give what single evaluations give and what the compiled function gives, bit for
 // bit; muparser's bulk mode what muparser gives, to its own rounding.
 void CheckSameFunction(const PeerExpression& pair) {
@@ -39,8 +35,7 @@ void CheckSameFunction(const PeerExpression& pair) {
     if (!SameBits(batch[i], single) || !SameBits(batch[i], pair.compiled(values[i]))) {
       Abort(std::string(pair.ours) + ": batch, single and compiled values differ");
     }
-    const bool near = std::isnan(single) ? std::isnan(bulk[i]) : std::fabs(single - bulk[i]) <= 1e-12 * (1 + std::fabs(single));
-    if (!near) Abort(std::string(pair.ours) + " and muparser's bulk " + pair.muparser + " differ");
+    if (!PeerAgrees(single, bulk[i])) Abort(std::string(pair.ours) + " and muparser's bulk " + pair.muparser + " differ");
   }
 }
 
@@ -56,21 +51,12 @@ void EvaluateBatches(benchmark::State& state, const PeerExpression& pair) {
   std::size_t ourAllocations = 0;
   for (auto _ : state) {
     const AllocationMeter meter;
-    double start = ThreadSeconds();
-    ours.expression.evaluateBatch("x", values, results);
-    benchmark::DoNotOptimize(results.data());
-    oursSeconds += ThreadSeconds() - start;
+    oursSeconds += Timed([&] { ours.expression.evaluateBatch("x", values, results); });
     ourAllocations += meter.elapsed().allocations;
-
-    start = ThreadSeconds();
-    for (std::size_t i = 0; i < values.size(); ++i) results[i] = compiled(values[i]);
-    benchmark::DoNotOptimize(results.data());
-    compiledSeconds += ThreadSeconds() - start;
-
-    start = ThreadSeconds();
-    bulk(results);
-    benchmark::DoNotOptimize(results.data());
-    bulkSeconds += ThreadSeconds() - start;
+    compiledSeconds += Timed([&] {
+      for (std::size_t i = 0; i < values.size(); ++i) results[i] = compiled(values[i]);
+    });
+    bulkSeconds += Timed([&] { bulk(results); });
   }
   const double evaluations = static_cast<double>(state.iterations() * values.size());
   state.counters[kOursCounter] = oursSeconds / evaluations;

@@ -2,8 +2,6 @@
 // value, against the batch of f itself, taking turns inside one benchmark.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,8 +35,6 @@ std::vector<double> Values() {
   return std::vector<double>(samples.begin(), samples.end());
 }
 
-bool SameBits(double a, double b) { return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0; }
-
 // A derivative's batch gives what its single evaluations give.
 void CheckBatchIsSingle(const char* f, const char* call) {
   CallOfEquation derivative(f, call);
@@ -60,20 +56,9 @@ void EvaluateDerivatives(benchmark::State& state, const char* f) {
   CallOfEquation first(f, "f'(x)"), second(f, "f''(x)");
   double functionSeconds = 0, firstSeconds = 0, secondSeconds = 0;
   for (auto _ : state) {
-    double start = ThreadSeconds();
-    function.expression.evaluateBatch("x", values, results);
-    benchmark::DoNotOptimize(results.data());
-    functionSeconds += ThreadSeconds() - start;
-
-    start = ThreadSeconds();
-    first.batch(values, results);
-    benchmark::DoNotOptimize(results.data());
-    firstSeconds += ThreadSeconds() - start;
-
-    start = ThreadSeconds();
-    second.batch(values, results);
-    benchmark::DoNotOptimize(results.data());
-    secondSeconds += ThreadSeconds() - start;
+    functionSeconds += Timed([&] { function.expression.evaluateBatch("x", values, results); });
+    firstSeconds += Timed([&] { first.batch(values, results); });
+    secondSeconds += Timed([&] { second.batch(values, results); });
   }
   const double evaluations = static_cast<double>(state.iterations() * values.size());
   state.counters[kPeerCounter] = functionSeconds / evaluations;

@@ -1,7 +1,6 @@
 // Compile once, evaluate many times with x changing on every call: ours against muparser.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <string>
 
 #include "alloc_counter.h"
@@ -17,9 +16,7 @@ void CheckSameFunction(const PeerExpression& pair) {
   OurEvaluator ours(pair.ours);
   PeerEvaluator peer(pair.muparser);
   for (double x : SampleValues()) {
-    const double a = ours(x), b = peer(x);
-    const bool same = std::isnan(a) ? std::isnan(b) : std::fabs(a - b) <= 1e-12 * (1 + std::fabs(a));
-    if (!same) Abort(std::string(pair.ours) + " and muparser's " + pair.muparser + " differ");
+    if (!PeerAgrees(ours(x), peer(x))) Abort(std::string(pair.ours) + " and muparser's " + pair.muparser + " differ");
   }
 }
 

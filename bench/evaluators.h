@@ -1,10 +1,13 @@
 #pragma once
-// What the evaluation benchmarks share: the sample values, the clock, and our evaluator and
-// muparser's on the same function.
+// What the evaluation benchmarks share: the sample values, the clock, the comparisons of results,
+// and our evaluator and muparser's on the same function.
+#include <benchmark/benchmark.h>
 #include <muParser.h>
 
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +26,23 @@ const std::array<double, kSampleCount>& SampleValues();
 
 // CPU time of this thread: time the thread spent waiting for the processor does not count.
 double ThreadSeconds();
+
+// The thread's seconds for one step, whose writes the optimiser must keep.
+template <typename Step>
+double Timed(Step step) {
+  const double start = ThreadSeconds();
+  step();
+  benchmark::ClobberMemory();
+  return ThreadSeconds() - start;
+}
+
+// The same double to the bit, where any two NaNs count as the same.
+inline bool SameBits(double a, double b) { return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0; }
+
+// muparser's value is ours to its own rounding.
+inline bool PeerAgrees(double ours, double peer) {
+  return std::isnan(ours) ? std::isnan(peer) : std::fabs(ours - peer) <= 1e-12 * (1 + std::fabs(ours));
+}
 
 struct OurEvaluator {
   EvalContext context;

@@ -58,14 +58,6 @@ struct Scenes {
   void drawPerValue() { plain::Plots(perValue.graph, *workload.equations, workload.perValueDrawer); }
 };
 
-template <typename Step>
-double Timed(Step step) {
-  const double start = ThreadSeconds();
-  step();
-  benchmark::ClobberMemory();
-  return ThreadSeconds() - start;
-}
-
 void Report(benchmark::State& state, double oursSeconds, double perValueSeconds, std::size_t allocations,
             double samples) {
   const double runs = static_cast<double>(state.iterations());
