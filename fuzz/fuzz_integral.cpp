@@ -1,16 +1,14 @@
 // The integrator on arbitrary equations and ends: it ends within kMaxIntegralEvaluations
 // evaluations, a converged value and its error estimate are finite, equal ends give 0, and the
 // ends the other way round give the negated value within both estimates.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <string>
 
 #include "fuzz_check.h"
+#include "fuzz_input.h"
 #include "graph/equation_function.h"
 #include "graph/integral.h"
 
@@ -24,22 +22,12 @@ const std::array<const char*, 18> kEquations{
     "sin(1/x)", "1/sqrt(abs(x))", "10^300*x", "abs(x-0.3)", "0", "mod(x,1)", "x^-0.999", "if(x<0,1,-1)",
     "exp(x)"};
 
-double ConsumeEnd(FuzzedDataProvider& input) {
-  if (input.ConsumeBool()) return kEnds[input.ConsumeIntegralInRange<std::size_t>(0, kEnds.size() - 1)];
-  const std::uint64_t bits = input.ConsumeIntegral<std::uint64_t>();
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
-  const std::string text = input.ConsumeBool()
-                               ? kEquations[input.ConsumeIntegralInRange<std::size_t>(0, kEquations.size() - 1)]
-                               : input.ConsumeRandomLengthString(48);
-  const double from = ConsumeEnd(input), to = ConsumeEnd(input);
+  const std::string text = ConsumeText(input, kEquations, 48);
+  const double from = ConsumeDouble(input, kEnds), to = ConsumeDouble(input, kEnds);
   corvane::EquationFunction f(corvane::GraphMode::Rectangular, corvane::AngleUnit::Radians, nullptr);
   if (!f.compile(text)) return 0;
   const corvane::BatchFunction integrand = [&f](std::span<const double> xs, std::span<double> ys) { f.at(xs, ys); };

@@ -2,12 +2,9 @@
 // within MaxKeyPointEvaluations, every list keeps the limit and its order, every point lies in the
 // view, and every root, intersection, asymptote and inflection it reports shows the evidence
 // when its curves are evaluated afresh (key_point_checks.h).
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <map>
 #include <string>
@@ -16,6 +13,7 @@
 #include "engine/builtins.h"
 #include "engine/expression.h"
 #include "fuzz_check.h"
+#include "fuzz_input.h"
 #include "graph/canvas.h"
 #include "graph/equation_function.h"
 #include "graph/graph.h"
@@ -35,14 +33,6 @@ const std::array<const char*, 20> kEquations{
     "sqrt(x)-1", "log(x)", "0", "x", "cos(x)", "mod(x,1)-0.5", "1/sin(x*50)", "x*10^300",
     "exp(x)-2", "abs(x)-1", "0/0", "y=x*x-2"};
 
-double ConsumeBound(FuzzedDataProvider& input) {
-  if (input.ConsumeBool()) return kBounds[input.ConsumeIntegralInRange<std::size_t>(0, kBounds.size() - 1)];
-  const std::uint64_t bits = input.ConsumeIntegral<std::uint64_t>();
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
-
 double Evaluate(const std::string& text, double x) {
   corvane::EvalContext context;
   corvane::registerBuiltins(context);
@@ -61,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   corvane::Canvas canvas(width, height);
   corvane::NullGraphHost host;
   corvane::Graph graph(canvas, host);
-  const double xMin = ConsumeBound(input), xMax = ConsumeBound(input);
-  const double yMin = ConsumeBound(input), yMax = ConsumeBound(input);
+  const double xMin = ConsumeDouble(input, kBounds), xMax = ConsumeDouble(input, kBounds);
+  const double yMin = ConsumeDouble(input, kBounds), yMax = ConsumeDouble(input, kBounds);
   if (!graph.SetRange(xMin, xMax, yMin, yMax, false)) return 0;
   const int equations = input.ConsumeIntegralInRange<int>(1, width > 500 ? 3 : corvane::kEquationSlots);
   int curves = 0;
@@ -70,8 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int slot = input.ConsumeIntegralInRange<int>(0, corvane::kEquationSlots - 1);
     std::string& text = graph.equationTexts[slot];
     const bool wasEmpty = text.empty();
-    text = input.ConsumeBool() ? kEquations[input.ConsumeIntegralInRange<std::size_t>(0, kEquations.size() - 1)]
-                               : input.ConsumeRandomLengthString(48);
+    text = ConsumeText(input, kEquations, 48);
     curves += (wasEmpty ? 1 : 0) - (text.empty() ? 1 : 0);
   }
 

@@ -1,8 +1,6 @@
 // The renderer on arbitrary equations, modes, ranges and canvas sizes, with or without the grid:
 // every drawing ends, writes only the canvas's own pixels and only its colours, and the scale bars' tick walks end with
 // complete labels.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "fuzz_input.h"
 #include "graph/canvas.h"
 #include "graph/graph.h"
 #include "graph/plot_check.h"
@@ -62,23 +61,12 @@ const std::array<const char*, 24> kEquations{
     "10*sin(1000*t)", "10*cos(999*t)", "1000000*sin(t)", "t*10^300", "cos(t)", "sin(t)", "1", "-x",
     "mod(x,0)", "exp(t)", "y=x", "a=t*a", "x-10^20", "arctan2(t,x)"};
 
-double ConsumeValue(FuzzedDataProvider& input) {
-  if (input.ConsumeBool()) return kSpecialValues[input.ConsumeIntegralInRange<std::size_t>(0, kSpecialValues.size() - 1)];
-  const std::uint64_t bits = input.ConsumeIntegral<std::uint64_t>();
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
+double ConsumeValue(FuzzedDataProvider& input) { return ConsumeDouble(input, kSpecialValues); }
 
 int ConsumeSide(FuzzedDataProvider& input) {
   // Mostly small, so that many inputs run per second; one side in 32 up to 2000 pixels.
   return input.ConsumeIntegralInRange<int>(0, 31) == 17 ? input.ConsumeIntegralInRange<int>(1, 2000)
                                                          : input.ConsumeIntegralInRange<int>(1, 64);
-}
-
-std::string ConsumeEquation(FuzzedDataProvider& input) {
-  if (input.ConsumeBool()) return kEquations[input.ConsumeIntegralInRange<std::size_t>(0, kEquations.size() - 1)];
-  return input.ConsumeRandomLengthString(64);
 }
 
 Pixel ConsumeColor(FuzzedDataProvider& input) {
@@ -241,7 +229,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::array<std::string, corvane::kEquationSlots> texts;
   for (int i = 0; i < equations; ++i) {
     const int slot = input.ConsumeIntegralInRange<int>(0, corvane::kEquationSlots - 1);
-    texts[slot] = ConsumeEquation(input);
+    texts[slot] = ConsumeText(input, kEquations, 64);
   }
   // The plot command's check runs on the texts; the plotters must cope with any text anyway.
   std::array<std::string, corvane::kEquationSlots> checked = texts;
