@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include "graph/canvas.h"
+#include "graph/graph.h"
 #include "graph/graph_picture.h"
+#include "graph/integral_area.h"
 
 namespace corvane::closeness {
 
@@ -160,6 +163,32 @@ inline testing::AssertionResult ShowsTextsAndMarks(const Raster& rendering, cons
       return testing::AssertionFailure() << "no mark at " << detail::Where(x, y);
   }
   return testing::AssertionSuccess();
+}
+
+inline Raster RasterOf(const Canvas& canvas) {
+  Raster raster{canvas.width(), canvas.height(), {}};
+  raster.pixels.assign(canvas.pixels(), canvas.pixels() + canvas.width() * canvas.height());
+  return raster;
+}
+
+// A rendering of the graph's picture shows what its canvas shows, within two pixels: the lines of
+// the axes and of each curve its equations make (counted up to the last filled slot), and the
+// shade of its integral, which is of a rectangular curve; and the picture's texts and marks.
+inline void ExpectShowsTheGraph(const Raster& rendering, const Graph& graph) {
+  int slots = 0;
+  for (int slot = 0; slot < kEquationSlots; ++slot)
+    if (!graph.equationTexts[slot].empty()) slots = slot + 1;
+  const int curves = graph.options.graphMode == GraphMode::Parametric ? (slots + 1) / 2 : slots;
+  std::vector<std::uint32_t> lines{graph.options.axisColor};
+  for (int curve = 0; curve < curves; ++curve) lines.push_back(graph.options.graphColors[curve]);
+  const Raster canvas = RasterOf(graph.canvas());
+  const Raster graphArea = TopLeft(rendering, canvas.width, canvas.height);
+  EXPECT_TRUE(ShowsTheSameLines(graphArea, canvas, lines, graph.options.backColor, 2));
+  if (graph.integralArea) {
+    const Pixel shade = AreaColor(graph.options.backColor, graph.options.graphColors[graph.integralArea->curve]);
+    EXPECT_TRUE(ShowsTheSameFill(graphArea, canvas, shade, 2));
+  }
+  EXPECT_TRUE(ShowsTextsAndMarks(rendering, DescribeGraph(graph)));
 }
 
 }  // namespace corvane::closeness

@@ -71,12 +71,6 @@ std::optional<Raster> Render(const test::TestFolder& folder, const std::string& 
   return closeness::ReadPixmap(pixmap);
 }
 
-Raster CanvasRaster(const Canvas& canvas) {
-  Raster raster{canvas.width(), canvas.height(), {}};
-  raster.pixels.assign(canvas.pixels(), canvas.pixels() + canvas.width() * canvas.height());
-  return raster;
-}
-
 struct SvgCase {
   const char* name;
   GraphMode mode;
@@ -122,19 +116,7 @@ TEST_P(SvgRendering, ShowsTheCanvasWithTheScaleNumbersAndTheLegend) {
   const GraphPicture picture = DescribeGraph(graph);
   ASSERT_EQ(rendered->width, picture.width);
   ASSERT_EQ(rendered->height, picture.height);
-
-  std::vector<std::uint32_t> lineColors;
-  const int curves = c.mode == GraphMode::Parametric ? int(c.equations.size() + 1) / 2 : int(c.equations.size());
-  for (int curve = 0; curve < curves; ++curve) lineColors.push_back(graph.options.graphColors[curve]);
-  lineColors.push_back(graph.options.axisColor);
-  const Raster graphArea = closeness::TopLeft(*rendered, c.width, c.height);
-  EXPECT_TRUE(closeness::ShowsTheSameLines(graphArea, CanvasRaster(f.canvas), lineColors, graph.options.backColor, 2));
-  if (c.integral) {
-    const Pixel shade = AreaColor(graph.options.backColor, graph.options.graphColors[0]);
-    EXPECT_TRUE(closeness::ShowsTheSameFill(graphArea, CanvasRaster(f.canvas), shade, 2));
-  }
-
-  EXPECT_TRUE(closeness::ShowsTextsAndMarks(*rendered, picture));
+  closeness::ExpectShowsTheGraph(*rendered, graph);
 }
 
 INSTANTIATE_TEST_SUITE_P(

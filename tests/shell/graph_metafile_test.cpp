@@ -78,19 +78,7 @@ TEST_P(GraphMetafileCases, PlaysBackToTheCanvasWithTheScalesAndTheLegend) {
   ASSERT_TRUE(metafile);
   const Raster played = PlayBack(metafile.get(), picture.width, picture.height);
   ASSERT_EQ(played.width, picture.width);
-
-  Raster canvas{f.canvas.width(), f.canvas.height(), {}};
-  canvas.pixels.assign(f.canvas.pixels(), f.canvas.pixels() + canvas.width * canvas.height);
-  std::vector<std::uint32_t> lines{graph.options.axisColor};
-  const int curves = c.mode == GraphMode::Parametric ? int(c.equations.size() + 1) / 2 : int(c.equations.size());
-  for (int curve = 0; curve < curves; ++curve) lines.push_back(graph.options.graphColors[curve]);
-  const Raster graphArea = closeness::TopLeft(played, canvas.width, canvas.height);
-  EXPECT_TRUE(closeness::ShowsTheSameLines(graphArea, canvas, lines, graph.options.backColor, 2));
-  if (c.integral) {
-    const Pixel shade = AreaColor(graph.options.backColor, graph.options.graphColors[0]);
-    EXPECT_TRUE(closeness::ShowsTheSameFill(graphArea, canvas, shade, 2));
-  }
-  EXPECT_TRUE(closeness::ShowsTextsAndMarks(played, picture));
+  closeness::ExpectShowsTheGraph(played, graph);
 }
 
 INSTANTIATE_TEST_SUITE_P(
