@@ -96,6 +96,9 @@ void ExpectAnOrdinaryPlotStillDraws(CorvaneApp& app, const HostileRun& run) {
   EXPECT_FALSE(IsWindowVisible(run.keyPoints()));
   ASSERT_TRUE(Unchecked(app, menu::kVariables)) << "the Variables window does not hide";
   EXPECT_FALSE(IsWindowVisible(run.variables()));
+  ASSERT_TRUE(Unchecked(app, menu::kTableOfValues)) << "the Table of Values does not hide";
+  EXPECT_FALSE(IsWindowVisible(run.table()));
+  app.menu(menu::kClearIntegral);
   ASSERT_TRUE(RestoreToNormal(app)) << "the frame does not restore";
   // The restore may still move the frame a little later, after its state already reads normal:
   // the final place is set once the program has caught up, and the mode switch below then counts

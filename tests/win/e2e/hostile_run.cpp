@@ -179,6 +179,9 @@ const HostileRun::KindRow HostileRun::kKinds[] = {
     {Kind::Slider, "slider", 4},
     {Kind::Play, "play", 2},
     {Kind::VariableField, "variable field", 3},
+    {Kind::Integral, "integral", 2},
+    {Kind::TableOfValues, "table of values", 3},
+    {Kind::TypedX, "typed x", 3},
 };
 
 HostileRun::HostileRun(CorvaneApp& app, std::uint32_t seed) : app_(app), random_(seed) {
@@ -190,6 +193,7 @@ HostileRun::HostileRun(CorvaneApp& app, std::uint32_t seed) : app_(app), random_
   variables_ = FindTopLevelWindow(app.processId(), kDialogClass, kVariablesTitle);
   if (!variables_) failure_ = "no Variables window";
   valueTable_ = FindTopLevelWindow(app.processId(), kDialogClass, table::kTitle);
+  if (!valueTable_) failure_ = "no Table of Values window";
   ParkCursor();
 }
 
@@ -255,6 +259,9 @@ bool HostileRun::perform(Kind kind) {
     case Kind::Slider: return moveSlider();
     case Kind::Play: return togglePlay();
     case Kind::VariableField: return typeVariableField();
+    case Kind::Integral: return integral();
+    case Kind::TableOfValues: return tableOfValues();
+    case Kind::TypedX: return typedX();
   }
   return fail("unknown action");
 }

@@ -55,6 +55,7 @@ class HostileRun {
   const DrawingChoice& drawing() const { return drawing_; }
   HWND keyPoints() const { return keyPoints_; }
   HWND variables() const { return variables_; }
+  HWND table() const { return valueTable_; }
   const ConsoleHandles& console() const { return console_; }
   // Actions and their time per kind, plots that drew, boxes answered, key presses that found no
   // foreground, the slowest answer to a message and the slowest action.
@@ -66,7 +67,7 @@ class HostileRun {
     CloseConsole, FrameSize, FrameState, ConsoleSize, Dialog, Keys, StrayMouse,
     Trace, GraphClick, Grid, KeyPoints,
     Wheel, ResetView, ConsoleRecall, ZoomBox, ViewTool,
-    Chip, VariablesWindow, Slider, Play, VariableField
+    Chip, VariablesWindow, Slider, Play, VariableField, Integral, TableOfValues, TypedX
   };
   struct KindRow {
     Kind kind;
@@ -101,6 +102,11 @@ class HostileRun {
   bool recallConsoleLines();
   bool zoomBox();
   bool viewTool();
+  // hostile_calculus.cpp: the integral's dialog and Clear Integral, the Table of Values, the
+  // trace's typed x.
+  bool integral();
+  bool tableOfValues();
+  bool typedX();
   // In the shown Options dialog: a random line width and drawing switches.
   DrawingChoice chooseDrawing(HWND dialog);
   bool toggleCurve();
@@ -134,7 +140,7 @@ class HostileRun {
   ConsoleHandles console_;
   HWND keyPoints_ = nullptr;  // the Key Points window, shown and hidden by the run
   HWND variables_ = nullptr;  // the Variables window, likewise
-  HWND valueTable_ = nullptr;  // the Table of Values, a hidden tool window the run leaves alone
+  HWND valueTable_ = nullptr;  // the Table of Values, likewise
   int mode_ = 0;
   DrawingChoice drawing_;
   bool plotted_ = false;  // the action ran the plot command, which may warn
