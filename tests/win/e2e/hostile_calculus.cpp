@@ -124,18 +124,21 @@ bool HostileRun::tableOfValues() {
   }
 }
 
-// An opening character typed on the graph (which opens the line while trace is on), then a random
-// text into the line and Enter or Esc.
+// Mostly with trace started first (the line opens only then): an opening character typed on the
+// graph, then a random text into the line and Enter or Esc.
 bool HostileRun::typedX() {
   constexpr char kOpeners[] = {'0', '5', '9', '-', '+', '.', ',', '='};
   HWND graph = app_.control(control::kGraph);
   HWND line = FindWindowExA(graph, nullptr, "Edit", nullptr);
   if (!line) return fail("no input line on the graph");
+  const bool startTrace = random_.percent(80) && !app_.menuChecked(menu::kTrace);
+  if (startTrace) app_.menu(menu::kTrace);
   const char opener = random_.pick(kOpeners);
   const std::string rest =
       (random_.percent(60) ? HostileNumber(random_) : HostileEquation(random_, mode_ == 0 ? "x" : "t")).substr(0, kTypedLimit);
   const WPARAM end = random_.percent(70) ? VK_RETURN : VK_ESCAPE;
-  describe(std::string(1, opener) + Printable(rest) + (end == VK_RETURN ? ", Enter" : ", Esc"));
+  describe(std::string(startTrace ? "trace started, " : "") + opener + Printable(rest) +
+           (end == VK_RETURN ? ", Enter" : ", Esc"));
   PostMessageA(graph, WM_CHAR, static_cast<unsigned char>(opener), 1);
   for (const char c : rest) PostMessageA(line, WM_CHAR, static_cast<unsigned char>(c), 1);
   PostMessageA(line, WM_KEYDOWN, end, 1);

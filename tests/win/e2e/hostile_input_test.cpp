@@ -87,8 +87,18 @@ bool Unchecked(CorvaneApp& app, int command) {
   return unchecked;
 }
 
+// A stray right button press without its release leaves a zoom box drawn at a point; Esc cancels
+// it (and otherwise ends the trace, which the next step ends anyway).
+void CancelAZoomBoxLeftDrawn(CorvaneApp& app) {
+  HWND graph = app.control(control::kGraph);
+  PostMessageA(graph, WM_KEYDOWN, VK_ESCAPE, 1);
+  PostMessageA(graph, WM_KEYUP, VK_ESCAPE, 0xC0000001);
+  app.trace().waitUntilQuiet(kSettleMs, kWaitMs);
+}
+
 // After the run the program must still do its job: the start view with sin(x), pixel for pixel.
 void ExpectAnOrdinaryPlotStillDraws(CorvaneApp& app, const HostileRun& run) {
+  CancelAZoomBoxLeftDrawn(app);
   ASSERT_TRUE(ConsoleBecomes(app, run.console().window, false)) << "the console does not hide";
   ASSERT_TRUE(Unchecked(app, menu::kTrace)) << "the trace does not end";
   ASSERT_TRUE(Unchecked(app, menu::kGrid)) << "the grid does not go";
