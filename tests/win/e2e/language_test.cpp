@@ -94,22 +94,31 @@ TEST_F(Language, DegreesAndDigitsChosenInOptionsReachTheConsoleAndSurviveARestar
     PressKey(VK_RETURN);
     EXPECT_TRUE(console.shows({{"sin(90)", "  0.893997"}}));
 
+    // Degrees alone: the lines from now on take degrees, in six decimals as before.
+    {
+      app.menu(menu::kOptions);
+      OptionsDialog dialog(app);
+      ASSERT_TRUE(dialog.found());
+      EXPECT_TRUE(Checked(dialog, kRadians) && Checked(dialog, kSixDecimals)) << "not the defaults";
+      ASSERT_TRUE(dialog.click(kDegrees));
+      ASSERT_TRUE(WaitUntil([&] { return Checked(dialog, kDegrees); }));
+      ASSERT_TRUE(dialog.ok());
+    }
+    EXPECT_TRUE(app.waitForStatusText(kAngleUnitPart, "DEG"));
+    KeepScreenshot(app.statusBar(), "status-bar-degrees.bmp");
+    ASSERT_TRUE(console.typeInput("sin(90)"));
+    PressKey(VK_RETURN);
+    EXPECT_TRUE(console.shows({{"sin(90)", "  1.000000"}, {"sin(90)", "  0.893997"}}));
+
+    // Significant digits: every result is written anew.
     app.menu(menu::kOptions);
     OptionsDialog dialog(app);
     ASSERT_TRUE(dialog.found());
-    EXPECT_TRUE(Checked(dialog, kRadians) && Checked(dialog, kSixDecimals)) << "not the defaults";
-    ASSERT_TRUE(dialog.click(kDegrees));
     ASSERT_TRUE(dialog.click(kSignificantDigits));
     ASSERT_TRUE(WaitUntil([&] { return Checked(dialog, kDegrees) && Checked(dialog, kSignificantDigits); }));
     ASSERT_TRUE(WaitUntilProgramIdle(app));
     KeepScreenshot(dialog.handle(), "options-degrees-digits.bmp");
     ASSERT_TRUE(dialog.ok());
-    EXPECT_TRUE(app.waitForStatusText(kAngleUnitPart, "DEG"));
-    KeepScreenshot(app.statusBar(), "status-bar-degrees.bmp");
-
-    // Every result is written anew; the lines from now on take degrees.
-    ASSERT_TRUE(console.typeInput("sin(90)"));
-    PressKey(VK_RETURN);
     ASSERT_TRUE(console.typeInput("0.1+0.2"));
     PressKey(VK_RETURN);
     EXPECT_TRUE(console.shows({{"0.1+0.2", "  0.3"}, {"sin(90)", "  1"}, {"sin(90)", "  0.893996663600558"}}));
