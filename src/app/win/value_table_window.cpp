@@ -99,6 +99,8 @@ bool ValueTableWindow::Create(HINSTANCE instance, HWND owner) {
   list = GetDlgItem(window, IDC_TABLE_LIST);
   if (!list) return false;
   SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+  // Once: the count never changes, and setting it again costs a replot far more than the rows do.
+  SendMessageA(list, LVM_SETITEMCOUNT, kValueTableRows, LVSICF_NOSCROLL);
   Layout();
   return true;
 }
@@ -124,7 +126,6 @@ void ValueTableWindow::Refresh(const Graph& graph) {
   cacheCount_ = 0;
   ShowChoice();
   SetColumns();
-  SendMessageA(list, LVM_SETITEMCOUNT, kValueTableRows, LVSICF_NOSCROLL);
   InvalidateRect(list, nullptr, FALSE);
 }
 
