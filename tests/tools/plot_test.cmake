@@ -282,6 +282,14 @@ if(NOT points_status EQUAL 0 OR NOT point_count EQUAL 47 OR first_pair LESS firs
    OR NOT points_error STREQUAL "")
   fail("--points: status ${points_status}, ${point_count} lines, stderr '${points_error}'")
 endif()
+# A pole's line has an empty y; the points of one x follow each other in the kinds' order.
+execute_process(COMMAND "${PLOT}" --points --eq "tan(x)" --x -1:2 RESULT_VARIABLE pole_status
+                OUTPUT_VARIABLE pole_points ERROR_VARIABLE pole_error)
+string(REPLACE "\t" "|" pole_points "${pole_points}")
+if(NOT pole_status EQUAL 0 OR NOT pole_error STREQUAL "" OR NOT pole_points STREQUAL
+   "y1|root|0|0\ny1|y-intercept|0|0\ny1|inflection|0|0\ny1|asymptote|1.5707963267948966|\n")
+  fail("--points of tan(x): ${pole_status} '${pole_points}' '${pole_error}'")
+endif()
 execute_process(COMMAND "${PLOT}" --points --size 1920x400 --eq "10*sin(1000*x)" -o cut.bmp
                 WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE cut_status OUTPUT_VARIABLE cut
                 ERROR_VARIABLE cut_error)

@@ -1,6 +1,7 @@
 // The Graph menu's Integral: its dialog (prefilled from the view or the trace cursor, refusing a
 // number that is not one), the readout in the status bar's part 1, the area shaded into the
-// canvas and so into the exported file, and how it goes (Clear Integral, a new equation, a mode).
+// canvas and so into the exported file and the copied picture, and how it goes (Clear Integral,
+// a new equation, a mode).
 #include <windows.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "e2e/scratch_folder.h"
 #include "graph/integral_area.h"
 #include "graph/trace_cursor.h"
+#include "harness/clipboard.h"
 #include "harness/core_view.h"
 #include "harness/ids.h"
 #include "harness/paths.h"
@@ -93,6 +95,13 @@ TEST_F(Integral, TheDialogGivesTheReadoutAndTheShadedAreaWhichTheExportHolds) {
   const auto bytes = ReadFileBytes(folder / "integral.bmp");
   ASSERT_TRUE(bytes);
   EXPECT_TRUE(SameImage(PixelsOf24BitBitmap(*bytes), shaded));
+  // And so does the copied one.
+  ASSERT_TRUE(ClearClipboard());
+  app().menu(menu::kCopyGraph);
+  ASSERT_TRUE(WaitUntil([] { return ClipboardHas(CF_DIB); })) << "no CF_DIB on the clipboard";
+  const auto copied = ClipboardBytes(CF_DIB);
+  ASSERT_TRUE(copied);
+  EXPECT_TRUE(SameImage(PixelsOfPacked24BitBitmap(*copied), shaded));
 
   // The area follows a zoom.
   app().menu(menu::kZoomOut);
