@@ -32,6 +32,10 @@ void Expression::prepare() {
   // An assignment runs everything between its target name and the final "=".
   const std::span<const Token> runs =
       assignment_ ? std::span<const Token>(postfix_).subspan(1, postfix_.size() - 2) : postfix_;
+  if (!FitsValueStack(runs)) {
+    plan_ = Plan::Refused;
+    return;
+  }
   switch (TranslateSteps(runs, *context_, steps_)) {
     case Translation::MissingName: return;  // a later evaluation may find it
     case Translation::Refused: plan_ = Plan::Refused; return;

@@ -41,6 +41,11 @@ const double* ArgumentMarker();
 // The routine of a comparison operator ("<" to "!="): 1 where it holds, else 0.
 Routine::Binary ComparisonRoutine(OpCode op);
 
+// Whether an evaluation of the postfix stays within the value stack: no token may start while
+// it holds kValueStackSize values. Judged on the tokens, so that fusing steps or writing out a
+// call never lets a text run that would not run as typed.
+bool FitsValueStack(std::span<const Token> postfix);
+
 // The most values the steps hold on the stack at once; none when a step would find too few or no
 // value is left at the end.
 std::optional<int> VerifyStackEffects(std::span<const Step> steps);

@@ -30,6 +30,8 @@ const double* ArgumentMarker() { return &kArgument; }
 Translation AppendReferenceCall(const Reference& reference, int primes, EvalContext& context,
                                 std::vector<Step>& steps, int depth) {
   if (depth >= kMaxReferenceDepth) return Translation::Refused;
+  // An equation that cannot run as typed cannot run called either.
+  if (!FitsValueStack(reference.body)) return Translation::Refused;
   const std::optional<std::size_t> start = StartOfLastValue(steps);
   if (!start) return Translation::Refused;  // y1()
 

@@ -24,6 +24,14 @@ inline ::testing::AssertionResult EvaluatesTo(const std::string& text, const Exp
   return EvaluatesIn(context, text, expected, ulps);
 }
 
+// 0<(1 1 ... 1)<2: a chained comparison writes its shared operand twice, so the group of values
+// it holds is on the stack twice: the 2 finds twice their number there.
+inline std::string ComparedGroup(int values) {
+  std::string text = "0<(";
+  for (int i = 0; i < values; ++i) text += "1 ";
+  return text + ")<2";
+}
+
 // One context with the built-ins that the lines of a test share.
 class ContextWithBuiltins : public ::testing::Test {
  protected:

@@ -91,6 +91,13 @@ TEST(Evaluate, RunsEveryTokenOfADeepStack) {
   EXPECT_TRUE(EvaluatesTo(text, Value(3)));
 }
 
+TEST(Evaluate, FailsWhereATokenFindsTheStackFull) {
+  EXPECT_TRUE(EvaluatesTo(testing::ComparedGroup(511), Value(1)));  // the 2 finds 1022 values
+  // The 2 finds 1024, although the steps, with the 2 joined to its "<", would hold no more.
+  EXPECT_TRUE(EvaluatesTo(testing::ComparedGroup(512), Fails()));
+  EXPECT_TRUE(EvaluatesTo(testing::ComparedGroup(600), Fails()));
+}
+
 TEST(Evaluate, RoundsEachOperationOnce) {
   // On an x87 unit that rounds to extended and then to double this sum comes out as 1.
   EvalContext context;

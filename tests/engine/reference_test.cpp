@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/builtins.h"
+#include "engine/evaluation_checks.h"
 #include "engine/expression.h"
 
 namespace corvane {
@@ -94,6 +95,14 @@ TEST(References, ThatWouldGrowBeyondTheStepLimitFail) {
   }
   EXPECT_EQ(wide.value("z3(0)"), 900);
   EXPECT_TRUE(wide.fails("z6(0)"));
+}
+
+TEST(References, WhoseEquationCannotRunAsTypedFail) {
+  // Written out in the caller, its steps would fit the stack.
+  References r({{"y1", testing::ComparedGroup(600)}, {"y2", testing::ComparedGroup(511)}});
+  EXPECT_TRUE(r.fails("y1(0)"));
+  EXPECT_TRUE(r.fails("y1'(0)"));
+  EXPECT_EQ(r.value("y2(0)"), 1);
 }
 
 TEST(References, PrimesCallDerivativesOnly) {
