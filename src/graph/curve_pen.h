@@ -45,14 +45,16 @@ struct PenPoint {
   double exactX, exactY;
 };
 
-// under with over blended in by alpha (0 to 255), channel by channel, rounded.
+// under with over blended in by alpha (0 to 255), channel by channel, rounded: (from (255 - alpha)
+// + to alpha + 127) / 255. Red and blue are blended side by side in one word, as no channel's sum
+// reaches 2^16, and v / 255 is (v + 1 + v / 256) / 256 for every such sum.
 inline Pixel BlendPixel(Pixel under, Pixel over, unsigned alpha) {
-  Pixel blended = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const unsigned from = under >> shift & 0xFF, to = over >> shift & 0xFF;
-    blended |= Pixel((from * (255 - alpha) + to * alpha + 127) / 255) << shift;
-  }
-  return blended;
+  const auto blend = [alpha](Pixel from, Pixel to, Pixel mask) {
+    const Pixel ones = mask & 0x010101;
+    const Pixel sum = (from & mask) * (255 - alpha) + (to & mask) * alpha + ones * 127;
+    return (sum + ones + (sum >> 8 & mask)) >> 8 & mask;
+  };
+  return blend(under, over, 0xFF00FF) | blend(under >> 8, over >> 8, 0xFF) << 8;
 }
 
 class CurvePen {

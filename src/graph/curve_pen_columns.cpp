@@ -1,7 +1,10 @@
-// The wide and smooth pens on a rectangular curve: column by column, each pixel once.
+// The wide and smooth pens on a rectangular curve: column by column, each pixel once, by its share
+// of the union of the pieces' bands and round ends, measured at four points across the column.
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "graph/curve_pen.h"
@@ -11,55 +14,375 @@ namespace corvane {
 namespace {
 
 constexpr int kSubcolumns = 4;  // points across a column at which the line is measured
+constexpr double kSubcolumnWeight = 1.0 / kSubcolumns;
 // Pieces and sample points whose ideal line can reach a column: the line's half width is at most
 // 1.5 pixels, and the pixel's own half width is added.
 constexpr int kPiecesBefore = 3, kPiecesAfter = 2;
 constexpr int kPointsAround = 2;
+constexpr int kMostSpans = kPiecesBefore + kPiecesAfter + 1 + 2 * kPointsAround + 1;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-struct Span {
-  double low, high;
+// Two neighbouring points of a column are measured at once, in a vector of two doubles (the
+// compilers' vector extension: one SSE2 instruction for both, in either build). Every operation
+// rounds each lane as the same operation on a double does.
+using Pair = double __attribute__((vector_size(16)));
+using PairIndex = std::int32_t __attribute__((vector_size(8)));
+constexpr int kPairs = kSubcolumns / 2;
+
+// The floor of values from 0 to 2^31, by truncation.
+Pair Floor(Pair values) { return __builtin_convertvector(__builtin_convertvector(values, PairIndex), Pair); }
+
+// std::min and std::max, for a double or a pair.
+template <typename Value>
+Value Min(Value a, Value b) {
+  return b < a ? b : a;
+}
+template <typename Value>
+Value Max(Value a, Value b) {
+  return a < b ? b : a;
+}
+
+// Rows from low to high, of a point or a pair; none where low lies above high.
+template <typename Value>
+struct Rows {
+  Value low, high;
 };
+using Span = Rows<double>;
 
 // One joined piece from column k to k + 1, as its band of the line's half width meets a column.
 struct Piece {
-  double row, rise;   // at its start; the rise over its one column
-  double thickness;   // half the band's height at a given x
-  double reach;       // how far beyond its columns the band reaches across
+  double row, rise;      // at its start; the rise over its one column
+  double thickness;      // half the band's height at a given x
+  double reach;          // how far beyond its columns the band reaches across
+  double lengthSquared;  // 1 + rise²
 };
 
-// The rows the piece's band covers at x: within the half width of the line, measured across it,
-// and with their foot on the piece. at is x less the piece's start.
-bool BandAt(const Piece& piece, double at, Span& span) {
-  if (at < -piece.reach || at > 1 + piece.reach) return false;
-  const double centre = piece.row + at * piece.rise;
-  span = {centre - piece.thickness, centre + piece.thickness};
-  if (piece.rise == 0) return at >= 0 && at <= 1;
+// The rows the band covers at x, at being x less the piece's start: within the half width of the
+// line, measured across it, and with their foot on the piece; none where it does not reach. A
+// flat piece's divisions give infinities (at is never 0 or 1: a subcolumn lies an eighth of a
+// column off the quarters), so its foot is unbounded and its reach alone cuts it, to its columns.
+template <typename Value>
+Rows<Value> BandAt(const Piece& piece, Value at) {
+  const Value centre = piece.row + at * piece.rise;
+  const Value low = centre - piece.thickness, high = centre + piece.thickness;
   // The foot on the piece: 0 <= (at + (y - row) rise) / (1 + rise²) <= 1.
-  const double first = piece.row - at / piece.rise, second = piece.row + (1 + piece.rise * piece.rise - at) / piece.rise;
-  span.low = std::max(span.low, std::min(first, second));
-  span.high = std::min(span.high, std::max(first, second));
-  return span.low < span.high;
+  const Value first = piece.row - at / piece.rise, second = piece.row + (piece.lengthSquared - at) / piece.rise;
+  const Value footLow = Max(low, Min(first, second)), footHigh = Min(high, Max(first, second));
+  const auto reaches = (at >= -piece.reach) & (at <= 1 + piece.reach) & (footLow < footHigh);
+  const Value none = Value{} + kInfinity;
+  return {reaches ? footLow : none, reaches ? footHigh : -none};
 }
 
-// Adds to coverage, by weight, each row's share of the union of spans.
-void AddUnion(std::span<Span> spans, double weight, std::vector<float>& coverage, int& lowest, int& highest) {
+// The union of spans as disjoint spans, ascending: sorted by their starts, those that overlap or
+// touch joined.
+int SortedUnion(std::span<Span> spans, Span* merged) {
   std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.low < b.low; });
-  const int height = static_cast<int>(coverage.size());
+  int count = 0;
   for (std::size_t i = 0; i < spans.size();) {
-    Span merged = spans[i++];
-    while (i < spans.size() && spans[i].low <= merged.high) merged.high = std::max(merged.high, spans[i++].high);
-    const double low = std::max(merged.low, -0.5), high = std::min(merged.high, height - 0.5);
-    if (!(low < high)) continue;
-    const int first = static_cast<int>(std::floor(low + 0.5));
-    const int last = std::min(height - 1, static_cast<int>(std::floor(high + 0.5)));
-    for (int row = first; row <= last; ++row) {
-      const double share = std::min(high, row + 0.5) - std::max(low, row - 0.5);
-      if (share > 0) coverage[row] += static_cast<float>(share * weight);
-    }
-    lowest = std::min(lowest, first);
-    highest = std::max(highest, last);
+    Span& span = merged[count++] = spans[i++];
+    while (i < spans.size() && spans[i].low <= span.high) span.high = std::max(span.high, spans[i++].high);
   }
+  return count;
 }
+
+// The union at a pair of points, one span at each, grown span by span from the column's own round
+// end. The widest gap between a span and the union it joined is kept: where it is positive, a
+// span neither overlapped nor touched the union, and the point is left to the sorted union.
+struct GrownPair {
+  Rows<Pair> grown;
+  Pair gap = Pair{} - kInfinity;
+
+  void add(const Rows<Pair>& span) {
+    // No span (low above high) leaves no gap: the gap is measured from its ends in order.
+    const Pair low = Min(span.low, span.high), high = Max(span.low, span.high);
+    gap = Max(gap, Max(low - grown.high, grown.low - high));
+    grown.low = Min(grown.low, span.low);
+    grown.high = Max(grown.high, span.high);
+  }
+};
+
+// A span of a subcolumn inside the canvas's rows: the rows it reaches, and those it covers whole
+// (a share of exactly 1: [row - 1/2, row + 1/2] lies within it).
+struct SpanRows {
+  double low, high;
+  int first, last;
+  int firstWhole, lastWhole;
+};
+
+// The part of a span inside the canvas's rows, if any.
+bool ClipToRows(double spanLow, double spanHigh, int height, SpanRows& rows) {
+  const double low = std::max(spanLow, -0.5), high = std::min(spanHigh, height - 0.5);
+  if (!(low < high)) return false;
+  // Both at least 0: truncation is the floor.
+  const int first = static_cast<int>(low + 0.5), last = std::min(height - 1, static_cast<int>(high + 0.5));
+  // The rounding of low + 1/2 and high + 1/2 moves the whole rows by a row at most (two at the
+  // bottom, where the canvas's last row may have been taken).
+  const int firstWhole = first + (first - 0.5 < low);
+  int lastWhole = last - (last + 0.5 > high);
+  lastWhole -= lastWhole + 0.5 > high;
+  rows = {low, high, first, last, firstWhole, lastWhole};
+  return true;
+}
+
+// A column's spans inside the canvas: one at most at each subcolumn, held lane by lane to be
+// measured a pair of points at a time; or any number, subcolumn by subcolumn, each subcolumn's
+// ascending.
+class ColumnSpans {
+ public:
+  // Each subcolumn's union is one span: as ClipToRows, a pair at a time.
+  void SetLanes(const std::array<Rows<Pair>, kPairs>& unions, int height) {
+    lanes_ = true;
+    const Pair one = Pair{} + 1.0, noRow = Pair{} + height;
+    Pair lowest = noRow, highest = -one, firstMiddle = Pair{}, lastMiddle = Pair{} + (height - 1), spans = Pair{};
+    for (int pair = 0; pair < kPairs; ++pair) {
+      const Pair low = Max(unions[pair].low, Pair{} - 0.5), high = Min(unions[pair].high, Pair{} + (height - 0.5));
+      const auto inside = low < high;
+      const Pair first = Floor(low + 0.5), last = Min(Floor(high + 0.5), Pair{} + (height - 1));
+      const Pair firstWhole = first + (first - 0.5 < low ? one : Pair{});
+      Pair lastWhole = last - (last + 0.5 > high ? one : Pair{});
+      lastWhole -= lastWhole + 0.5 > high ? one : Pair{};
+      // A subcolumn whose span has no rows inside reaches none, and covers none whole.
+      low_[pair] = inside ? low : Pair{}, high_[pair] = inside ? high : Pair{};
+      first_[pair] = inside ? first : noRow, last_[pair] = inside ? last : -one;
+      lowest = Min(lowest, first_[pair]), highest = Max(highest, last_[pair]);
+      firstMiddle = Max(firstMiddle, inside ? firstWhole : Pair{});
+      lastMiddle = Min(lastMiddle, inside ? lastWhole : Pair{} + (height - 1));
+      spans += inside ? one : Pair{};
+    }
+    lowest_ = static_cast<int>(std::min(lowest[0], lowest[1]));
+    highest_ = static_cast<int>(std::max(highest[0], highest[1]));
+    middle_ = {static_cast<int>(std::max(firstMiddle[0], firstMiddle[1])), static_cast<int>(std::min(lastMiddle[0], lastMiddle[1]))};
+    middleSpans_ = static_cast<int>(spans[0] + spans[1]);
+  }
+  // Starts a column measured subcolumn by subcolumn, by AddSubcolumn in their order.
+  void ClearSubcolumns(int height) {
+    lanes_ = false;
+    count_ = 0;
+    lowest_ = height, highest_ = -1;
+    middle_ = {0, -1};  // left to the coverage of each row
+    middleSpans_ = 0;
+  }
+  void AddSubcolumn(const Span* merged, int mergedCount, int height) {
+    for (int i = 0; i < mergedCount; ++i) {
+      if (!ClipToRows(merged[i].low, merged[i].high, height, spans_[count_])) continue;
+      Include(spans_[count_++]);
+    }
+  }
+
+  // The rows any span reaches.
+  int lowest() const { return lowest_; }
+  int highest() const { return highest_; }
+  // Rows that each subcolumn either covers whole or does not reach, the same subcolumns for all:
+  // their coverage is a quarter for each of those it covers (exactly: quarters add up exactly).
+  Rows<int> middle() const { return middle_; }
+  float middleCoverage() const { return static_cast<float>(kSubcolumnWeight) * static_cast<float>(middleSpans_); }
+
+  // A row's coverage: its share of each span, subcolumn by subcolumn, added in floats.
+  float CoverageOf(int row) const {
+    const double y = row;
+    float coverage = 0;
+    if (lanes_) {
+      const Pair top = Pair{} + (y - 0.5), bottom = Pair{} + (y + 0.5);
+      for (int pair = 0; pair < kPairs; ++pair) {
+        const Pair share = Min(high_[pair], bottom) - Max(low_[pair], top);
+        const auto counted = (y >= first_[pair]) & (y <= last_[pair]) & (share > 0.0);
+        // A share not counted is added as a zero, which leaves the sum as it is.
+        const Pair terms = counted ? share * kSubcolumnWeight : Pair{};
+        coverage += static_cast<float>(terms[0]);
+        coverage += static_cast<float>(terms[1]);
+      }
+      return coverage;
+    }
+    for (int i = 0; i < count_; ++i) {
+      const SpanRows& span = spans_[i];
+      const double share = std::min(span.high, y + 0.5) - std::max(span.low, y - 0.5);
+      if (row >= span.first && row <= span.last && share > 0) coverage += static_cast<float>(share * kSubcolumnWeight);
+    }
+    return coverage;
+  }
+
+ private:
+  void Include(const SpanRows& rows) {
+    lowest_ = std::min(lowest_, rows.first);
+    highest_ = std::max(highest_, rows.last);
+  }
+
+  bool lanes_ = true;
+  int lowest_ = 0, highest_ = -1;
+  Rows<int> middle_{0, -1};
+  int middleSpans_ = 0;
+  // Lane by lane, by pair of points: each subcolumn's span, rows as doubles, to be compared in the
+  // same lanes; a subcolumn without one reaches no row.
+  std::array<Pair, kPairs> low_, high_, first_, last_;
+  // Subcolumn by subcolumn.
+  std::array<SpanRows, kSubcolumns * kMostSpans> spans_;
+  int count_ = 0;
+};
+
+// A few offsets from a column, kept without the heap: a curve's pen is made for every curve.
+class Offsets {
+ public:
+  void add(int offset) { offsets_[count_++] = offset; }
+  const int* begin() const { return offsets_.data(); }
+  const int* end() const { return offsets_.data() + count_; }
+
+ private:
+  std::array<int, 2 * kPointsAround + 1> offsets_{};
+  int count_ = 0;
+};
+
+// One curve's pieces and round ends, measured column by column.
+class ColumnShapes {
+ public:
+  ColumnShapes(std::span<const PenPoint> points, std::span<const std::uint8_t> joined, PenStyle style, int height)
+      : joined_(joined),
+        count_(static_cast<int>(points.size())),
+        height_(height),
+        // As the segments' ideal line: a plain pen of even width runs half a pixel down and right.
+        shift_(!style.smooth && style.width % 2 == 0 ? 0.5 : 0.0),
+        rows_(points.size()),
+        pieces_(points.size()),
+        ends_(points.size(), 0) {
+    const double limit = 3.0 * height, radius = 0.5 * style.width;
+    reach_ = radius + 1e-6;
+    for (int c = 0; c < count_; ++c) rows_[c] = std::clamp(points[c].exactY, -limit, limit) + shift_;
+    for (int k = 0; k + 1 < count_; ++k) {
+      if (!joined_[k]) continue;
+      const double rise = rows_[k + 1] - rows_[k], length = std::sqrt(1 + rise * rise);
+      pieces_[k] = {rows_[k], rise, radius * length, radius * std::abs(rise) / length, 1 + rise * rise};
+      ends_[k] = ends_[k + 1] = 1;
+      // Rows beyond any number (a range too wide for doubles) are left to the sorted union.
+      if (std::isnan(rise)) grows_ = false;
+    }
+    for (int offset = -kPointsAround; offset <= kPointsAround; ++offset) {
+      bool reaches = false, reachesAll = true;
+      for (int sub = 0; sub < kSubcolumns; ++sub) {
+        const double across = -0.5 + (sub + 0.5) / kSubcolumns - offset - shift_;
+        const double half = std::abs(across) < radius ? std::sqrt(radius * radius - across * across) : -kInfinity;
+        capHalf_[offset + kPointsAround][sub / 2][sub % 2] = half;
+        reaches |= half > 0;
+        reachesAll &= half > 0;
+      }
+      // The union is grown from the column's own round end, which must reach every point.
+      if (offset == 0) grows_ &= reachesAll;
+      else if (reaches) endOffsets_.add(offset);
+    }
+    // The union grows from the column's own round end by its two pieces, then their far ends and
+    // the other ends, then the pieces beyond: each meets what was there. Only the pieces that can
+    // reach a column at all, within their half width beyond their columns and a little more.
+    const auto mayReach = [&](int offset) {
+      return offset + shift_ - (radius + 1e-6) <= 0.375 && offset + shift_ + 1 + (radius + 1e-6) >= -0.375;
+    };
+    for (const int offset : {-1, 0}) if (mayReach(offset)) nearBands_.add(offset);
+    for (const int offset : {-2, 1, -3, 2}) if (mayReach(offset)) farBands_.add(offset);
+  }
+
+  int columns(int width) const { return std::min(width, count_ + kPointsAround); }
+
+  // Whether anything of the curve around the column can lie on the canvas: every shape lies within
+  // the half width of the rows of the samples that reach it (a little more is taken), so not when
+  // those rows all lie above or all below the canvas.
+  bool ReachesCanvas(int column) const {
+    double highest = -kInfinity, lowest = kInfinity;
+    for (int k = std::max(0, column - kPiecesBefore); k <= std::min(count_ - 1, column + kPiecesAfter + 1); ++k) {
+      highest = std::max(highest, rows_[k]);
+      lowest = std::min(lowest, rows_[k]);
+    }
+    return !(highest + reach_ < -0.5 || lowest - reach_ > height_ - 0.5);
+  }
+
+  // The union of the bands and round ends that reach each point of the column, inside the canvas.
+  void Measure(int column, ColumnSpans& spans) const {
+    std::array<Pair, kPairs> x;
+    for (int sub = 0; sub < kSubcolumns; ++sub) x[sub / 2][sub % 2] = column - 0.5 + (sub + 0.5) / kSubcolumns;
+    std::array<GrownPair, kPairs> grown;
+    const bool grows = grows_ && column < count_ && ends_[column];
+    if (grows) Grow(column, x, grown);
+    if (grows && std::none_of(grown.begin(), grown.end(), [](const GrownPair& pair) { return pair.gap[0] > 0 || pair.gap[1] > 0; })) {
+      spans.SetLanes({grown[0].grown, grown[1].grown}, height_);
+      return;
+    }
+    spans.ClearSubcolumns(height_);
+    for (int sub = 0; sub < kSubcolumns; ++sub) {
+      const GrownPair& pair = grown[sub / 2];
+      const int lane = sub % 2;
+      if (grows && !(pair.gap[lane] > 0)) {
+        const Span span{pair.grown.low[lane], pair.grown.high[lane]};
+        spans.AddSubcolumn(&span, 1, height_);
+        continue;
+      }
+      std::array<Span, kMostSpans> gathered, merged;
+      const std::size_t found = PlainSpans(column, x[sub / 2][lane], sub, gathered.data());
+      spans.AddSubcolumn(merged.data(), SortedUnion(std::span(gathered.data(), found), merged.data()), height_);
+    }
+  }
+
+ private:
+  void Grow(int column, const std::array<Pair, kPairs>& x, std::array<GrownPair, kPairs>& grown) const {
+    const double row = rows_[column];
+    for (int pair = 0; pair < kPairs; ++pair) {
+      const Pair& half = capHalf_[kPointsAround][pair];
+      grown[pair].grown = {row - half, row + half};
+    }
+    const double firstX = x[0][0], lastX = x[kPairs - 1][1];
+    // The column's own pieces reach it; the others only where steep enough, so a band that
+    // reaches no point within a little more than its reach is not measured.
+    const auto addBand = [&](int offset, bool near) {
+      const int k = column + offset;
+      if (k < 0 || k + 1 >= count_ || !joined_[k]) return;
+      const Piece& piece = pieces_[k];
+      const double start = k + shift_, reach = piece.reach + 1e-6;
+      if (!near) {
+        if (lastX < start - reach || firstX > start + 1 + reach) return;
+        for (int pair = 0; pair < kPairs; ++pair) grown[pair].add(BandAt(piece, x[pair] - start));
+        return;
+      }
+      for (int pair = 0; pair < kPairs; ++pair)
+        if (x[pair][1] >= start - reach && x[pair][0] <= start + 1 + reach) grown[pair].add(BandAt(piece, x[pair] - start));
+    };
+    const auto addEnd = [&](int offset) {
+      const int k = column + offset;
+      if (k < 0 || k >= count_ || !ends_[k]) return;
+      // Where the end does not reach, its half height is -infinity: no span.
+      for (int pair = 0; pair < kPairs; ++pair) {
+        const Pair& half = capHalf_[offset + kPointsAround][pair];
+        grown[pair].add({rows_[k] - half, rows_[k] + half});
+      }
+    };
+    for (const int offset : nearBands_) addBand(offset, true);
+    for (const int offset : endOffsets_) addEnd(offset);
+    for (const int offset : farBands_) addBand(offset, false);
+  }
+
+  // The subcolumn's spans as the plain rule gathers them: the bands by piece, then the round ends.
+  std::size_t PlainSpans(int column, double x, int sub, Span* spans) const {
+    std::size_t found = 0;
+    for (int k = std::max(0, column - kPiecesBefore); k <= std::min(count_ - 2, column + kPiecesAfter); ++k) {
+      if (!joined_[k]) continue;
+      const Span span = BandAt(pieces_[k], x - (k + shift_));
+      if (span.low < span.high) spans[found++] = span;
+    }
+    for (int k = std::max(0, column - kPointsAround); k <= std::min(count_ - 1, column + kPointsAround); ++k) {
+      const double half = capHalf_[k - column + kPointsAround][sub / 2][sub % 2];
+      if (ends_[k] && half > 0) spans[found++] = {rows_[k] - half, rows_[k] + half};
+    }
+    return found;
+  }
+
+  std::span<const std::uint8_t> joined_;
+  int count_, height_;
+  double shift_;
+  bool grows_ = true;  // whether columns may be measured by growing their union
+  double reach_;       // the half width, and a little more
+  std::vector<double> rows_;
+  std::vector<Piece> pieces_;
+  std::vector<std::uint8_t> ends_;  // the sample ends a joined piece: a round end
+  // The round ends' half heights, by the sample's place beside the column and pair of points;
+  // -infinity where an end does not reach.
+  std::array<std::array<Pair, kPairs>, 2 * kPointsAround + 1> capHalf_{};
+  // The shapes a column's union grows by, as offsets of their sample or piece from the column.
+  Offsets nearBands_, endOffsets_, farBands_;
+};
 
 }  // namespace
 
@@ -72,56 +395,44 @@ void CurvePen::ColumnCurve(std::span<const PenPoint> points, std::span<const std
   }
   if (!canvas_.hasPixels() || count == 0) return;
   const int width = canvas_.width(), height = canvas_.height();
-  const double limit = 3.0 * height;
-  // As the segments' ideal line: a plain pen of even width runs half a pixel down and right.
-  const double shift = !style_.smooth && style_.width % 2 == 0 ? 0.5 : 0.0;
-  const double radius = 0.5 * style_.width;
-  std::vector<double> rows(points.size());
-  for (int c = 0; c < count; ++c) rows[c] = std::clamp(points[c].exactY, -limit, limit) + shift;
-  std::vector<Piece> pieces(points.size());
-  std::vector<std::uint8_t> ends(points.size(), 0);  // the sample ends a joined piece: a round end
-  for (int k = 0; k + 1 < count; ++k) {
-    if (!joined[k]) continue;
-    const double rise = rows[k + 1] - rows[k], length = std::sqrt(1 + rise * rise);
-    pieces[k] = {rows[k], rise, radius * length, radius * std::abs(rise) / length};
-    ends[k] = ends[k + 1] = 1;
-  }
-  // The round ends' half heights, by subcolumn and the sample's place beside the column.
-  std::array<std::array<double, 2 * kPointsAround + 1>, kSubcolumns> capHalf{};
-  for (int sub = 0; sub < kSubcolumns; ++sub) {
-    for (int offset = -kPointsAround; offset <= kPointsAround; ++offset) {
-      const double across = -0.5 + (sub + 0.5) / kSubcolumns - offset - shift;
-      capHalf[sub][offset + kPointsAround] = std::abs(across) < radius ? std::sqrt(radius * radius - across * across) : -1;
-    }
-  }
-  std::vector<float> coverage(static_cast<std::size_t>(height), 0.0f);
-  Pixel* const pixels = canvas_.pixels();
-  for (int column = 0; column < std::min(width, count + kPointsAround); ++column) {
-    int lowest = height, highest = -1;
-    for (int sub = 0; sub < kSubcolumns; ++sub) {
-      const double x = column - 0.5 + (sub + 0.5) / kSubcolumns;
-      std::array<Span, kPiecesBefore + kPiecesAfter + 2 * kPointsAround + 1> spans;
-      std::size_t found = 0;
-      for (int k = std::max(0, column - kPiecesBefore); k <= std::min(count - 2, column + kPiecesAfter); ++k)
-        if (joined[k] && BandAt(pieces[k], x - (k + shift), spans[found])) ++found;
-      for (int offset = -kPointsAround; offset <= kPointsAround; ++offset) {
-        const int c = column + offset;
-        const double half = capHalf[sub][offset + kPointsAround];
-        if (c >= 0 && c < count && ends[c] && half > 0) spans[found++] = {rows[c] - half, rows[c] + half};
+  const ColumnShapes shapes(points, joined, style_, height);
+  // Held apart from the members, which the pixels' stores could otherwise change as far as the
+  // compiler can tell.
+  const Pixel color = color_;
+  const bool smooth = style_.smooth;
+  const Pixel solid = smooth ? BlendPixel(0, color, 255) : color;
+  ColumnSpans spans;
+  for (int column = 0; column < shapes.columns(width); ++column) {
+    if (!shapes.ReachesCanvas(column)) continue;
+    shapes.Measure(column, spans);
+    const int lowest = spans.lowest(), highest = spans.highest();
+    const Rows<int> middle = spans.middle();
+    Pixel* const top = canvas_.pixels() + column;
+    const auto draw = [&](int from, int to, auto coverageOf) {
+      for (int row = from; row <= to; ++row) {
+        const float share = std::min(coverageOf(row), 1.0f);
+        Pixel& pixel = top[std::size_t(row) * std::size_t(width)];
+        if (!smooth) {
+          if (share >= 0.5f) pixel = color;
+          continue;
+        }
+        const int alpha = static_cast<int>(share * 255 + 0.5f);
+        if (alpha > 0) pixel = BlendPixel(pixel, color, static_cast<unsigned>(alpha));
       }
-      AddUnion(std::span(spans.data(), found), 1.0 / kSubcolumns, coverage, lowest, highest);
+    };
+    const auto eachRow = [&](int row) { return spans.CoverageOf(row); };
+    if (middle.low > middle.high) {
+      draw(lowest, highest, eachRow);
+      continue;
     }
-    for (int row = std::max(lowest, 0); row <= highest; ++row) {
-      const float share = std::min(coverage[row], 1.0f);
-      coverage[row] = 0;
-      Pixel& pixel = pixels[std::size_t(row) * std::size_t(width) + std::size_t(column)];
-      if (!style_.smooth) {
-        if (share >= 0.5f) pixel = color_;
-        continue;
-      }
-      const int alpha = static_cast<int>(share * 255 + 0.5f);
-      if (alpha > 0) pixel = BlendPixel(pixel, color_, static_cast<unsigned>(alpha));
+    draw(lowest, middle.low - 1, eachRow);
+    if (const float coverage = spans.middleCoverage(); coverage >= 1) {
+      // A pixel the line covers whole takes the colour as it is: what the blend by 255 gives.
+      for (int row = middle.low; row <= middle.high; ++row) top[std::size_t(row) * std::size_t(width)] = solid;
+    } else {
+      draw(middle.low, middle.high, [&](int) { return coverage; });
     }
+    draw(middle.high + 1, highest, eachRow);
   }
 }
 

@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "graph/plot_segment.h"
+#include "plain_column_pen.h"
 
 namespace corvane {
 namespace {
@@ -68,6 +71,23 @@ Canvas Drawn(const Piece& piece, PenStyle style) {
     pen.Segment(At(piece.x0, piece.y0), At(piece.x1, piece.y1));
   }
   return canvas;
+}
+
+TEST(CurvePen, BlendRoundsEachChannelAlone) {
+  // Every pair of channel values at every alpha, in each channel at once and beside other values
+  // in the neighbouring channels, so that no carry crosses from one channel into the next.
+  for (unsigned alpha = 0; alpha <= 255; ++alpha) {
+    for (unsigned from = 0; from <= 255; ++from) {
+      for (unsigned to = 0; to <= 255; ++to) {
+        const unsigned blended = (from * (255 - alpha) + to * alpha + 127) / 255;
+        const unsigned mixed = (to * (255 - alpha) + from * alpha + 127) / 255;
+        ASSERT_EQ(BlendPixel(MakePixel(from, from, from), MakePixel(to, to, to), alpha), MakePixel(blended, blended, blended))
+            << from << " to " << to << " by " << alpha;
+        ASSERT_EQ(BlendPixel(MakePixel(from, to, from), MakePixel(to, from, to), alpha), MakePixel(blended, mixed, blended))
+            << from << " to " << to << " by " << alpha;
+      }
+    }
+  }
 }
 
 TEST(CurvePen, SmoothLinesCoverEachPixelAsTheIdealLineDoes) {
@@ -212,6 +232,91 @@ TEST(CurvePen, ColumnCurvesCoverEachPixelAsTheirIdealLineDoes) {
           } else if (covered <= 0.3) {
             EXPECT_EQ(canvas.at(x, y), 0u) << "width " << width << " at " << x << "," << y;
           }
+        }
+      }
+    }
+  }
+}
+
+// Rows of column curves that the column pen's shortcuts must not change: the union of a subcolumn
+// found without sorting, rows covered at every subcolumn filled at once.
+struct ColumnCase {
+  const char* name;
+  int height;
+  std::vector<double> rows;  // NaN: a gap
+};
+
+std::vector<double> RowsOf(int count, double (*row)(int)) {
+  std::vector<double> rows(count);
+  for (int c = 0; c < count; ++c) rows[c] = row(c);
+  return rows;
+}
+
+std::vector<ColumnCase> ColumnCases() {
+  constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<ColumnCase> cases{
+      {"gentle wave", 60, RowsOf(200, [](int c) { return 30 + 20 * std::sin(c / 15.0); })},
+      {"steep wave", 60, RowsOf(200, [](int c) { return 30 + 400 * std::sin(c / 9.0); })},
+      {"poles beyond the clamp", 60, RowsOf(200, [](int c) { return 30 - 8 * std::tan((c - 3) / 12.0); })},
+      {"steps", 90, RowsOf(200, [](int c) { return 20.0 + 27 * ((c / 7) % 3); })},
+      {"on the rows' edges", 40, RowsOf(120, [](int c) { return c % 9 < 4 ? 10.5 : c % 9 < 7 ? 12.0 : 20.5; })},
+      {"along the canvas's edges", 30, RowsOf(120, [](int c) { return c % 40 < 20 ? -0.5 + (c % 3) * 1e-9 : 29.5; })},
+      {"beyond the canvas", 30, RowsOf(80, [](int c) { return c < 40 ? -1.4 - c * 0.01 : 31.2 + c * 0.01; })},
+      {"a zigzag", 50, RowsOf(150, [](int c) { return c % 2 ? 10.0 + c % 7 : 40.0 - c % 5; })},
+      {"one row high", 1, RowsOf(100, [](int c) { return 0.3 * std::sin(c / 4.0); })},
+      {"a lone sample", 20, {kNan, 7.25, kNan}},
+      {"one sample", 20, {7.25}},
+  };
+  ColumnCase gaps{"gaps and lone samples", 60, RowsOf(200, [](int c) { return 30 + 25 * std::sin(c / 6.0); })};
+  for (int c = 0; c < 200; c += 11) gaps.rows[c] = kNan;
+  for (int c = 5; c < 200; c += 23) gaps.rows[c] = gaps.rows[c + 2] = kNan;
+  cases.push_back(gaps);
+  ColumnCase noise{"noise", 80, std::vector<double>(300)};
+  std::uint32_t state = 12345;
+  for (double& row : noise.rows) {
+    state = state * 1664525u + 1013904223u;
+    row = -10 + 100.0 * (state >> 8) / double(1 << 24);
+  }
+  cases.push_back(noise);
+  return cases;
+}
+
+// Something other than one flat colour under the curves, so that every blend shows.
+void Paint(Canvas& canvas) {
+  for (int y = 0; y < canvas.height(); ++y)
+    for (int x = 0; x < canvas.width(); ++x) canvas.pixels()[y * canvas.width() + x] = MakePixel(x * 7 % 256, y * 5 % 256, 90);
+}
+
+TEST(CurvePen, ColumnCurvesAreThePlainColumnRule) {
+  for (const ColumnCase& c : ColumnCases()) {
+    std::vector<PenPoint> points;
+    std::vector<std::uint8_t> joined(c.rows.size(), 0);
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+      points.push_back({int(i), 0, double(i), c.rows[i]});  // these pens take the exact rows only
+      joined[i] = i + 1 < c.rows.size() && std::isfinite(c.rows[i]) && std::isfinite(c.rows[i + 1]);
+    }
+    // Narrower than the curve, as wide, and wider.
+    for (const int width : {int(c.rows.size()) - 3, int(c.rows.size()), int(c.rows.size()) + 5}) {
+      if (width <= 0) continue;
+      for (int lineWidth = kMinLineWidth; lineWidth <= kMaxLineWidth; ++lineWidth) {
+        for (const bool smooth : {true, false}) {
+          const PenStyle style{lineWidth, smooth};
+          if (style.plain()) continue;
+          Canvas drawn(width, c.height), rule(width, c.height);
+          Paint(drawn);
+          Paint(rule);
+          CoverageMask mask;
+          // A second curve over the first: blends over blends.
+          std::vector<PenPoint> shifted = points;
+          for (PenPoint& point : shifted) point.exactY += 1.3;
+          for (const auto& curve : {points, shifted}) {
+            CurvePen(drawn, MakePixel(20, 200, 240), style, mask).ColumnCurve(curve, joined);
+            plain::ColumnCurve(rule, MakePixel(20, 200, 240), style, curve, joined);
+          }
+          int differing = 0;
+          for (int i = 0; i < width * c.height; ++i) differing += drawn.pixels()[i] != rule.pixels()[i];
+          EXPECT_EQ(differing, 0) << c.name << ", canvas width " << width << ", line width " << lineWidth
+                                  << (smooth ? ", smooth" : "");
         }
       }
     }
