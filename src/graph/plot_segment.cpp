@@ -1,6 +1,7 @@
 #include "graph/plot_segment.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstddef>
 
 #include "graph/line_stepper.h"
@@ -14,6 +15,13 @@ void DrawPlotSegment(Canvas& canvas, std::int32_t x0, std::int32_t y0, std::int3
   const std::int32_t limit = 3 * height;
   y0 = std::clamp(y0, -limit, limit);
   y1 = std::clamp(y1, -limit, limit);
+  // The finest pieces of the curve plotters join a pixel to itself or to a neighbour: the walk is
+  // its two ends.
+  if (std::abs(std::int64_t(x1) - x0) <= 1 && std::abs(std::int64_t(y1) - y0) <= 1) {
+    canvas.plot(x0, y0, color);
+    canvas.plot(x1, y1, color);
+    return;
+  }
   LineStepper stepper;
   stepper.start(x0, y0, x1, y1);
   // The clipped walk writes the same pixels as the full one without visiting far-away columns; a

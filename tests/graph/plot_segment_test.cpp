@@ -70,6 +70,21 @@ TEST(PlotSegment, SamePixelsAsTheFullWalkForPiecesInsideAndAcrossTheEdges) {
   }
 }
 
+TEST(PlotSegment, PiecesToANeighbourAreTheWalk) {
+  // A pixel to itself and to each of its eight neighbours, from every pixel of a small canvas and
+  // the ring around it, and at the ends of the 32-bit range.
+  Canvas clipped(5, 4), naive(5, 4);
+  clipped.fill(0);
+  naive.fill(0);
+  Pixel color = 1;
+  for (int x0 = -2; x0 <= 6; ++x0)
+    for (int y0 = -2; y0 <= 5; ++y0)
+      for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) ASSERT_TRUE(DrawsAsTheWalk(clipped, naive, x0, y0, x0 + dx, y0 + dy, ++color));
+  for (const auto& [x0, x1] : {std::pair{INT_MIN, INT_MIN + 1}, std::pair{INT_MAX, INT_MAX - 1}, std::pair{INT_MAX, INT_MAX}})
+    for (const int y : {INT_MIN, 0, INT_MAX}) ASSERT_TRUE(DrawsAsTheWalk(clipped, naive, x0, y, x1, y, ++color));
+}
+
 TEST(PlotSegment, AColumnStepIsTheWalkToTheNextColumn) {
   // Every rise from one column to the next up to several canvas heights, from rows inside, above
   // and below, in columns across both side edges, each piece on a fresh pair of canvases.
