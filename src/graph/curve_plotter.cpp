@@ -13,8 +13,9 @@ struct CurvePoint {
   PlotPoint at;  // its step is the index of the piece end, in finest pieces from tStart
 };
 
+// A piece by the places of its ends among the points computed: halving copies two numbers.
 struct Piece {
-  CurvePoint start, end;
+  std::size_t start, end;
 };
 
 // The pieces of one halving level at a time: those whose ends lie more than sqrt(3) pixels apart
@@ -22,13 +23,15 @@ struct Piece {
 // piece into two and each half further is what halving the piece and then the rest of it is.
 class CurveTracer {
  public:
-  CurveTracer(const Graph& graph, CurveFunction& curve, PieceSink& sink) : graph_(graph), curve_(curve), sink_(sink) {}
+  CurveTracer(const Graph& graph, CurveFunction& curve, PieceSink& sink) : graph_(graph), curve_(curve), sink_(sink) {
+    points_.reserve(kCurvePieces + 1);
+  }
 
   void trace() {
     constexpr int kInterval = kCurvePieces / 3;
     for (int index = 0; index <= kCurvePieces; index += kInterval) add(index);
     computePoints();
-    for (std::size_t i = 0; i + 1 < ts_.size(); ++i) pieces_.push_back({pointAt(i), pointAt(i + 1)});
+    for (std::size_t i = 0; i + 1 < points_.size(); ++i) pieces_.push_back({i, i + 1});
     for (int depth = 0; !pieces_.empty(); ++depth) {
       // The pieces to halve move to the front, in order; the others are finished.
       std::size_t halved = 0;
@@ -36,16 +39,17 @@ class CurveTracer {
       indices_.clear();
       for (const Piece& piece : pieces_) {
         if (depth < kMaxTraceDepth && farApart(piece)) {
-          add((piece.start.at.step + piece.end.at.step) / 2);
+          add((points_[piece.start].at.step + points_[piece.end].at.step) / 2);
           pieces_[halved++] = piece;
         } else {
           finish(piece);
         }
       }
+      const std::size_t firstMiddle = points_.size();
       computePoints();
       halves_.clear();
       for (std::size_t i = 0; i < halved; ++i) {
-        const CurvePoint middle = pointAt(i);
+        const std::size_t middle = firstMiddle + i;
         halves_.push_back({pieces_[i].start, middle});
         halves_.push_back({middle, pieces_[i].end});
       }
@@ -59,24 +63,25 @@ class CurveTracer {
     ts_.push_back(CurveParameter(graph_, index));
   }
 
+  // The points at ts_, after those computed before.
   void computePoints() {
+    if (ts_.empty()) return;
     xs_.resize(ts_.size());
     ys_.resize(ts_.size());
-    if (!ts_.empty()) curve_.pointsAt(ts_, xs_, ys_);
+    curve_.pointsAt(ts_, xs_, ys_);
+    for (std::size_t i = 0; i < ts_.size(); ++i)
+      points_.push_back({ts_[i], {xs_[i], ys_[i], graph_.PenPointAt(xs_[i], ys_[i]), indices_[i]}});
   }
 
-  CurvePoint pointAt(std::size_t i) const {
-    return {ts_[i], {xs_[i], ys_[i], graph_.PenPointAt(xs_[i], ys_[i]), indices_[i]}};
-  }
-
-  static bool farApart(const Piece& piece) {
-    const double dx = double(piece.end.at.pixel.x) - double(piece.start.at.pixel.x);
-    const double dy = double(piece.end.at.pixel.y) - double(piece.start.at.pixel.y);
+  bool farApart(const Piece& piece) const {
+    const PenPoint &start = points_[piece.start].at.pixel, &end = points_[piece.end].at.pixel;
+    const double dx = double(end.x) - double(start.x);
+    const double dy = double(end.y) - double(start.y);
     return dx * dx + dy * dy > 3;
   }
 
   void finish(const Piece& piece) const {
-    const PlotPoint &start = piece.start.at, &end = piece.end.at;
+    const PlotPoint &start = points_[piece.start].at, &end = points_[piece.end].at;
     if (std::isfinite(start.x) && std::isfinite(start.y) && std::isfinite(end.x) && std::isfinite(end.y)) {
       sink_.piece(start, end);
     }
@@ -85,6 +90,7 @@ class CurveTracer {
   const Graph& graph_;
   CurveFunction& curve_;
   PieceSink& sink_;
+  std::vector<CurvePoint> points_;  // every point computed, each once
   std::vector<Piece> pieces_, halves_;
   std::vector<int> indices_;
   std::vector<double> ts_, xs_, ys_;
