@@ -47,6 +47,8 @@ void LineStepper::start(int x0, int y0, int x1, int y1) {
   active_ = true;
 }
 
+LineStepper::LineStepper(int x0, int y0, int x1, int y1) { start(x0, y0, x1, y1); }
+
 // After k steps of the full walk the point is (a0 + k, b0 ± j) with
 // j = floor((2 m k + M) / (2 M)), and the decision variable is 2 m (k + 1) - M - 2 M j
 // (M major, m minor length). j never decreases, so the inside points are one run of k.

@@ -6,6 +6,9 @@ namespace corvane {
 
 class LineStepper {
  public:
+  LineStepper() = default;
+  // Started at once: the members are then set only by start, not cleared first.
+  LineStepper(int x0, int y0, int x1, int y1);
   void start(int x0, int y0, int x1, int y1);
   // Right after start: narrows the walk to its points inside [0, width) x [0, height), so that
   // next reports exactly those points of the full walk, in the same order, without stepping

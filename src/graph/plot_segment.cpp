@@ -22,8 +22,7 @@ void DrawPlotSegment(Canvas& canvas, std::int32_t x0, std::int32_t y0, std::int3
     canvas.plot(x1, y1, color);
     return;
   }
-  LineStepper stepper;
-  stepper.start(x0, y0, x1, y1);
+  LineStepper stepper(x0, y0, x1, y1);
   // The clipped walk writes the same pixels as the full one without visiting far-away columns; a
   // piece with both ends inside is its own clipped walk.
   const auto inside = [&](std::int32_t x, std::int32_t y) { return x >= 0 && x < width && y >= 0 && y < height; };
