@@ -33,8 +33,14 @@ void ConsoleSession::setAngleUnit(AngleUnit unit) {
   std::unique_ptr<EvalContext> next = NewContext(unit, context_.get());
   expression_ = Expression(*next);
   variables_.rebind(*next);
+  references_.defineIn(*next);
   context_ = std::move(next);
   unit_ = unit;
+}
+
+void ConsoleSession::setReferences(EquationReferences references) {
+  references_ = std::move(references);
+  references_.defineIn(*context_);
 }
 
 std::string_view ConsoleSession::enterInto(History& history, std::string_view line) {

@@ -9,6 +9,7 @@
 #include "engine/builtins.h"
 #include "engine/eval_context.h"
 #include "engine/expression.h"
+#include "graph/equation_references.h"
 #include "graph/shared_variables.h"
 
 namespace corvane {
@@ -32,6 +33,8 @@ class ConsoleSession {
   // then a new one: take it from context() again.
   void setAngleUnit(AngleUnit unit);
   AngleUnit angleUnit() const { return unit_; }
+  // The equations later lines may call (y1(2), y1'(0)): the graph's, as last plotted.
+  void setReferences(EquationReferences references);
 
   EvalContext& context() { return *context_; }
   // The variables the lines assigned (and others set), which the equations see too.
@@ -43,6 +46,7 @@ class ConsoleSession {
   std::unique_ptr<EvalContext> context_;
   Expression expression_;
   SharedVariables variables_{*context_};
+  EquationReferences references_;
 };
 
 }  // namespace corvane

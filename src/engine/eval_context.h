@@ -43,6 +43,7 @@ class EvalContext {
   // Equations that texts call by name, as y1(2); defining a name again replaces its reference.
   void defineReference(std::string_view name, Reference reference);
   const Reference* findReference(std::string_view name) const;
+  void clearReferences() { references_.clear(); }
   // Calls visit(const Symbol&) for every variable, in no order that means anything.
   template <typename Visit>
   void forEachVariable(Visit visit) const {

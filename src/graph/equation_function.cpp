@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/reference.h"
+#include "graph/graph.h"
 #include "graph/plot_check.h"
 
 namespace corvane {
@@ -15,17 +16,22 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
 
-EquationFunction::EquationFunction(GraphMode mode, AngleUnit unit, const SharedVariables* shared)
+EquationFunction::EquationFunction(GraphMode mode, AngleUnit unit, const SharedVariables* shared,
+                                   const EquationReferences* references)
     : variable_(ModeVariable(mode)) {
-  PreparePlotContext(context_, mode, unit, shared);
+  PreparePlotContext(context_, mode, unit, shared, references);
 }
+
+EquationFunction::EquationFunction(const Graph& graph)
+    : EquationFunction(graph.options.graphMode, graph.options.angleUnit, graph.sharedVariables, &graph.references()) {}
 
 bool EquationFunction::compile(const std::string& text) { return expression_.compile(text); }
 
 bool EquationFunction::compileDerivative(const std::string& text, int order) {
   std::optional<Reference> reference = MakeReference(text, variable_);
   if (!reference || order < 1 || order > 2) return false;
-  // A name no equation or variable can have, so the text's own names never meet it.
+  // The text itself under a name of its own; a call of that name inside the text would call
+  // itself, a cycle refused as any other.
   constexpr const char* kSelf = "f_";
   context_.defineReference(kSelf, std::move(*reference));
   return expression_.compile(kSelf + std::string(order, '\'') + "(" + variable_ + ")");

@@ -12,10 +12,17 @@
 
 namespace corvane {
 
+class Graph;
+
 class EquationFunction {
  public:
-  // An equation of the mode (its variable is the mode's); the shared variables may be none.
-  EquationFunction(GraphMode mode, AngleUnit unit, const SharedVariables* shared);
+  // An equation of the mode (its variable is the mode's); the shared variables and the equations
+  // it may call may be none.
+  EquationFunction(GraphMode mode, AngleUnit unit, const SharedVariables* shared,
+                   const EquationReferences* references = nullptr);
+  // An equation of the graph's mode as its plots see it: the graph's unit, shared variables and
+  // equations.
+  explicit EquationFunction(const Graph& graph);
   // The expression keeps a pointer to the context.
   EquationFunction(const EquationFunction&) = delete;
   EquationFunction& operator=(const EquationFunction&) = delete;

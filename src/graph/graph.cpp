@@ -86,12 +86,23 @@ bool Graph::DrawsCurve(int curve) const {
   return !equationTexts[slot].empty() && !(hiddenCurves >> slot & 1);
 }
 
+const EquationReferences& Graph::references() const {
+  const GraphMode mode = options.graphMode;
+  if (!referenceCache_ || referenceCache_->mode != mode || referenceCache_->texts != equationTexts)
+    referenceCache_ = ReferenceCache{mode, equationTexts, EquationReferences(mode, equationTexts)};
+  return referenceCache_->references;
+}
+
 bool Graph::DrawsCurveUsing(std::string_view variable) const {
   if (IsPlottingVariable(options.graphMode, variable)) return false;
   const bool pairs = options.graphMode == GraphMode::Parametric;
   for (int curve = 0; curve < CurveCount(options.graphMode); ++curve) {
     if (!DrawsCurve(curve)) continue;
     const int slot = CurveSlot(options.graphMode, curve);
+    if (options.graphMode == GraphMode::Rectangular) {
+      if (references().reads(slot, variable)) return true;
+      continue;
+    }
     for (int text = slot; text <= slot + (pairs ? 1 : 0); ++text)
       if (ReadNames(equationTexts[text]).contains(variable)) return true;
   }

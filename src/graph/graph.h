@@ -10,6 +10,7 @@
 
 #include "graph/canvas.h"
 #include "graph/curve_pen.h"
+#include "graph/equation_references.h"
 #include "graph/graph_options.h"
 #include "graph/integral_area.h"
 #include "graph/view_history.h"
@@ -97,6 +98,10 @@ class Graph {
   double ColumnWidth() const { return (xMax - xMin) / canvas_.width(); }
   double RowHeight() const { return (yMax - yMin) / canvas_.height(); }
 
+  // The equations as they stand, as the references y1 to y8 that texts call (hidden curves too:
+  // a curve hidden to show only its derivative still answers); none in the curve modes.
+  const EquationReferences& references() const;
+
   // Whether the replot draws the curve: it has a text and is not hidden. A curve is a slot, or in
   // the parametric mode a pair.
   bool DrawsCurve(int curve) const;
@@ -162,6 +167,13 @@ class Graph {
   Canvas& canvas_;
   GraphHost& host_;
   CoverageMask coverage_;  // the smooth pen's, kept from replot to replot
+  // The references of the mode and texts they were last made for: made again only when these change.
+  struct ReferenceCache {
+    GraphMode mode;
+    std::array<std::string, kEquationSlots> texts;
+    EquationReferences references;
+  };
+  mutable std::optional<ReferenceCache> referenceCache_;
 };
 
 }  // namespace corvane

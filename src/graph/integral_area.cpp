@@ -12,7 +12,7 @@
 namespace corvane {
 
 Integral IntegrateCurve(const Graph& graph, int curve, double from, double to) {
-  EquationFunction f(GraphMode::Rectangular, graph.options.angleUnit, graph.sharedVariables);
+  EquationFunction f(graph);
   if (graph.options.graphMode != GraphMode::Rectangular || !graph.DrawsCurve(curve) ||
       !f.compile(graph.equationTexts[curve]))
     return {};
@@ -32,7 +32,7 @@ bool AreaHolds(const Graph& graph, const IntegralArea& area) {
 }
 
 std::vector<AreaColumn> AreaColumns(const Graph& graph, const IntegralArea& area) {
-  EquationFunction f(GraphMode::Rectangular, graph.options.angleUnit, graph.sharedVariables);
+  EquationFunction f(graph);
   if (!f.compile(area.text)) return {};
   const double low = std::min(area.from, area.to), high = std::max(area.from, area.to);
   std::vector<double> xs, ys;

@@ -20,11 +20,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // One curve: its equation, compiled once, and its values at the samples' xs.
 class Curve {
  public:
-  Curve(int slot, std::size_t& evaluations, AngleUnit unit, const SharedVariables* shared)
-      : slot_(slot),
-        evaluations_(evaluations),
-        function_(GraphMode::Rectangular, unit, shared),
-        second_(GraphMode::Rectangular, unit, shared) {}
+  Curve(int slot, std::size_t& evaluations, const Graph& graph)
+      : slot_(slot), evaluations_(evaluations), function_(graph), second_(graph) {}
   // The curve and its exact second derivative (none where the engine cannot derive it).
   bool compile(const std::string& text) {
     hasSecond_ = second_.compileDerivative(text, 2);
@@ -182,7 +179,7 @@ KeyPoints FindKeyPoints(const Graph& graph) {
   std::vector<std::unique_ptr<Curve>> curves;
   // The curves the trace, the table and the integral offer too.
   for (const int slot : PlottedCurves(graph)) {
-    auto curve = std::make_unique<Curve>(slot, found.evaluations, graph.options.angleUnit, graph.sharedVariables);
+    auto curve = std::make_unique<Curve>(slot, found.evaluations, graph);
     if (!curve->compile(graph.equationTexts[slot])) continue;
     curve->sample(xs);
     curves.push_back(std::move(curve));

@@ -23,7 +23,7 @@ bool JoinsPrevious(const Graph& graph, std::span<const double> ys, std::size_t i
 
 bool ColumnValues(const Graph& graph, const std::string& text, std::span<double> xs, std::span<double> ys) {
   EvalContext context;
-  PreparePlotContext(context, GraphMode::Rectangular, graph.options.angleUnit, graph.sharedVariables);
+  PreparePlotContext(context, GraphMode::Rectangular, graph.options.angleUnit, graph.sharedVariables, &graph.references());
   Expression expression(context);
   if (!expression.compile(text)) return false;
   for (std::size_t column = 0; column < xs.size(); ++column)

@@ -4,6 +4,7 @@
 
 #include "engine/builtins.h"
 #include "engine/expression.h"
+#include "graph/equation_references.h"
 
 namespace corvane {
 
@@ -57,9 +58,11 @@ void SharedVariables::copyInto(EvalContext& context, GraphMode mode) const {
   }
 }
 
-void PreparePlotContext(EvalContext& context, GraphMode mode, AngleUnit unit, const SharedVariables* shared) {
+void PreparePlotContext(EvalContext& context, GraphMode mode, AngleUnit unit, const SharedVariables* shared,
+                        const EquationReferences* references) {
   registerBuiltins(context, unit);
   if (shared) shared->copyInto(context, mode);
+  if (references) references->defineIn(context);
 }
 
 NameSet ReadNames(const std::string& text) {

@@ -51,9 +51,12 @@ class SharedVariables {
   NameSet names_;
 };
 
-// A fresh context for one of a graph's equations: the built-ins in unit and the shared variables
-// (none when null).
-void PreparePlotContext(EvalContext& context, GraphMode mode, AngleUnit unit, const SharedVariables* shared);
+class EquationReferences;
+
+// A fresh context for one of a graph's equations: the built-ins in unit, the shared variables and
+// the equations it may call (none when null).
+void PreparePlotContext(EvalContext& context, GraphMode mode, AngleUnit unit, const SharedVariables* shared,
+                        const EquationReferences* references = nullptr);
 
 // The variables the text reads: its names that call no function, but an assignment's target
 // where the rest does not read it too; none when the text does not compile.

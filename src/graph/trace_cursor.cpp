@@ -6,6 +6,7 @@
 
 #include "engine/expression.h"
 #include "graph/curve_plotter.h"
+#include "graph/curve_slope.h"
 #include "graph/graph.h"
 #include "graph/readout_text.h"
 
@@ -17,8 +18,8 @@ namespace {
 class CurveValues {
  public:
   CurveValues(const Graph& graph, int curve) : mode_(graph.options.graphMode), unit_(graph.options.angleUnit) {
-    PreparePlotContext(first_, mode_, unit_, graph.sharedVariables);
-    PreparePlotContext(second_, mode_, unit_, graph.sharedVariables);
+    PreparePlotContext(first_, mode_, unit_, graph.sharedVariables, &graph.references());
+    PreparePlotContext(second_, mode_, unit_, graph.sharedVariables, &graph.references());
     const auto& texts = graph.equationTexts;
     const bool pair = mode_ == GraphMode::Parametric;
     compiled_ = pair ? x_.compile(texts[2 * curve]) && y_.compile(texts[2 * curve + 1])
@@ -316,6 +317,9 @@ std::string TraceCursor::Readout(const Graph& graph) const {
   else value("x", p.x, low.x, high.x);
   text += "   ";
   value("y", p.y, low.y, high.y);
+  CurveSlope slope(graph, curve_);
+  text += "   ";
+  value("dy/dx", slope.at(position_), slope.at(low_), slope.at(high_));
   return text;
 }
 

@@ -70,7 +70,8 @@ class TraceCursor {
   void Follow(const Graph& graph);
 
   TracePoint Point(const Graph& graph) const;
-  // "y3:  x = ...   y = ...", "x2,y2:  t = ...   x = ...   y = ...", "r1:  t = ...   r = ...   x = ...   y = ...".
+  // "y3:  x = ...   y = ...   dy/dx = ...", "x2,y2:  t = ...   x = ...   y = ...   dy/dx = ...",
+  // "r1:  t = ...   r = ...   x = ...   y = ...   dy/dx = ...".
   std::string Readout(const Graph& graph) const;
   // The cross in the curve's colour with dotted guides to both axes, clipped to picture.
   void Draw(const Graph& graph, Canvas& picture) const;

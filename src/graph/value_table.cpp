@@ -17,7 +17,7 @@ constexpr std::size_t kTextBatch = 1024;
 
 void AddColumn(std::vector<std::string>& headers, std::vector<std::unique_ptr<EquationFunction>>& curves,
                std::string header, const std::string& text, const Graph& graph) {
-  auto curve = std::make_unique<EquationFunction>(graph.options.graphMode, graph.options.angleUnit, graph.sharedVariables);
+  auto curve = std::make_unique<EquationFunction>(graph);
   // A text that does not compile gives a column of undefined values.
   if (!curve->compile(text)) curve->compile("0/0");
   headers.push_back(std::move(header));

@@ -214,5 +214,23 @@ TEST(ConsoleSession, EnterAddsTheLineAsTheNewestEntry) {
   }
 }
 
+TEST(ConsoleSession, LinesCallTheEquationsAsLastPlotted) {
+  ConsoleSession session;
+  auto result = [&session](const char* line) { return ResultText(session.enterLine(line)); };
+  EXPECT_EQ(result("y1(3)"), " Error") << "nothing plotted yet";
+  session.setReferences(EquationReferences(GraphMode::Rectangular, {"x^2", "", "y1'(x)+k"}));
+  EXPECT_EQ(result("y1(3)"), "  9.000000");
+  EXPECT_EQ(result("y1'(3)"), "  6.000000");
+  EXPECT_EQ(result("y1''(3)"), "  2.000000");
+  EXPECT_EQ(result("k=1"), "  1.000000");
+  EXPECT_EQ(result("y3(2)"), "  5.000000") << "the equation reads the console's variables";
+  EXPECT_EQ(result("y2(3)"), " Error") << "an empty slot";
+  EXPECT_EQ(result("y1"), " Error") << "without parentheses it is a variable's name";
+  session.setAngleUnit(AngleUnit::Degrees);
+  EXPECT_EQ(result("y1(3)"), "  9.000000") << "a new unit keeps the equations";
+  session.setReferences(EquationReferences(GraphMode::Polar, {"x^2"}));
+  EXPECT_EQ(result("y1(3)"), " Error") << "the curve modes have no references";
+}
+
 }  // namespace
 }  // namespace corvane

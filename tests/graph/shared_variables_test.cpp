@@ -122,7 +122,7 @@ TEST(SharedVariables, TraceAndKeyPointsSeeThemToo) {
   f.graph.equationTexts[0] = "a*x-4";
   TraceCursor cursor;
   ASSERT_TRUE(cursor.StartOn(f.graph, 0, 1, 1, 1));
-  EXPECT_EQ(cursor.Readout(f.graph), "y1:  x = 1   y = -2");
+  EXPECT_EQ(cursor.Readout(f.graph), "y1:  x = 1   y = -2   dy/dx = 2");
   const KeyPoints found = FindKeyPoints(f.graph);
   EXPECT_TRUE(std::any_of(found.points.begin(), found.points.end(),
                           [](const KeyPoint& p) { return p.kind == KeyPointKind::Root && p.x == 2; }));

@@ -25,7 +25,7 @@ TEST(TraceCursor, StartsOnTheFirstPlottedCurveInTheMiddleOfTheView) {
   ASSERT_TRUE(cursor.Start(f.graph));
   EXPECT_EQ(cursor.curve(), 2);
   EXPECT_EQ(cursor.position(), 0);
-  EXPECT_EQ(cursor.Readout(f.graph), "y3:  x = 0   y = 0");
+  EXPECT_EQ(cursor.Readout(f.graph), "y3:  x = 0   y = 0   dy/dx = 1");
 }
 
 TEST(TraceCursor, ArrowsStepColumnsShiftTenHomeAndEndTheViewsEnds) {
@@ -44,7 +44,7 @@ TEST(TraceCursor, ArrowsStepColumnsShiftTenHomeAndEndTheViewsEnds) {
     cursor.Move(f.graph, s.step);
     EXPECT_EQ(cursor.position(), f.graph.ColumnToX(s.column)) << "to column " << s.column;
   }
-  EXPECT_EQ(cursor.Readout(f.graph), "y1:  x = 9.45   y = 89.3025");
+  EXPECT_EQ(cursor.Readout(f.graph), "y1:  x = 9.45   y = 89.3025   dy/dx = 18.9");
 }
 
 TEST(TraceCursor, UpAndDownChooseThePreviousAndNextPlottedCurveWrappingRound) {
@@ -63,7 +63,7 @@ TEST(TraceCursor, UpAndDownChooseThePreviousAndNextPlottedCurveWrappingRound) {
     EXPECT_EQ(cursor.curve(), s.curve);
     EXPECT_EQ(cursor.position(), x) << "a curve change keeps the column";
   }
-  EXPECT_EQ(cursor.Readout(f.graph), "y3:  x = 0   y = 2");
+  EXPECT_EQ(cursor.Readout(f.graph), "y3:  x = 0   y = 2   dy/dx = 1");
 }
 
 TEST(TraceCursor, AColumnWhereTheCurveIsNotDefinedReadsUndefined) {
@@ -72,9 +72,9 @@ TEST(TraceCursor, AColumnWhereTheCurveIsNotDefinedReadsUndefined) {
   TraceCursor cursor;
   ASSERT_TRUE(cursor.Start(f.graph));
   cursor.Move(f.graph, TraceStep::Home);
-  EXPECT_EQ(cursor.Readout(f.graph), "y1:  x = -10   y = undefined");
+  EXPECT_EQ(cursor.Readout(f.graph), "y1:  x = -10   y = undefined   dy/dx = undefined");
   cursor.Move(f.graph, TraceStep::End);
-  EXPECT_EQ(cursor.Readout(f.graph), "y1:  x = 9.95   y = 3.154362");
+  EXPECT_EQ(cursor.Readout(f.graph), "y1:  x = 9.95   y = 3.154362   dy/dx = 0.1585107");
 }
 
 TEST(TraceCursor, ZoomAndDragKeepTheXWhileItIsInViewAndTheNearestEndOtherwise) {
@@ -121,7 +121,7 @@ TEST(TraceCursor, AClickTakesTheCurveNearestTheClickAtThatColumn) {
   EXPECT_EQ(cursor.position(), f.graph.ColumnToX(120));
   ASSERT_TRUE(cursor.StartAt(f.graph, 7, f.graph.YToRow(1)));
   EXPECT_EQ(cursor.curve(), 0);
-  EXPECT_EQ(cursor.Readout(f.graph), "y1:  x = -9.65   y = 5");
+  EXPECT_EQ(cursor.Readout(f.graph), "y1:  x = -9.65   y = 5   dy/dx = 0");
 }
 
 TEST(TraceCursor, ParametricCursorStepsThroughThePieceEndsTheyDrew) {
@@ -149,7 +149,7 @@ TEST(TraceCursor, ParametricCursorStepsThroughThePieceEndsTheyDrew) {
   EXPECT_EQ(cursor.position(), circle[circle.size() / 2 + 1]);
   cursor.Move(f.graph, TraceStep::Home);
   EXPECT_EQ(cursor.position(), -10);
-  EXPECT_EQ(cursor.Readout(f.graph), "x2,y2:  t = -10   x = -0.8390715   y = 0.5440211");
+  EXPECT_EQ(cursor.Readout(f.graph), "x2,y2:  t = -10   x = -0.8390715   y = 0.5440211   dy/dx = 1.542351");
   cursor.Move(f.graph, TraceStep::FarLeft);
   EXPECT_EQ(cursor.position(), -10);
   cursor.Move(f.graph, TraceStep::End);
@@ -166,9 +166,9 @@ TEST(TraceCursor, PolarReadoutNamesTheRadius) {
   ASSERT_TRUE(cursor.Start(f.graph));
   EXPECT_EQ(cursor.position(), 0);
   EXPECT_FALSE(std::signbit(cursor.position()));
-  EXPECT_EQ(cursor.Readout(f.graph), "r1:  t = 0   r = 2   x = 2   y = 0");
+  EXPECT_EQ(cursor.Readout(f.graph), "r1:  t = 0   r = 2   x = 2   y = 0   dy/dx = undefined");
   cursor.Move(f.graph, TraceStep::Home);
-  EXPECT_EQ(cursor.Readout(f.graph), "r1:  t = -10   r = 2   x = -1.678143   y = 1.088042");
+  EXPECT_EQ(cursor.Readout(f.graph), "r1:  t = -10   r = 2   x = -1.678143   y = 1.088042   dy/dx = 1.542351");
 }
 
 // No noise shown as data: a column's x that rounding moved off 0 reads 0 and so does a value the
@@ -185,7 +185,7 @@ TEST(TraceCursor, ReadoutsShowNoDigitTheirIntervalCannotVouchFor) {
   for (int step = 0; step < 5; ++step) cursor.Move(columns.graph, TraceStep::Right);  // column 225
   ASSERT_NE(cursor.position(), 0) << "the column's x is off 0 by rounding";
   ASSERT_LT(std::fabs(cursor.position()), 1e-15);
-  EXPECT_EQ(cursor.Readout(columns.graph), "y1:  x = 0   y = 0");
+  EXPECT_EQ(cursor.Readout(columns.graph), "y1:  x = 0   y = 0   dy/dx = 1");
 
   GraphFixture flat;
   flat.graph.equationTexts[0] = "x^2/4-5";
@@ -195,7 +195,7 @@ TEST(TraceCursor, ReadoutsShowNoDigitTheirIntervalCannotVouchFor) {
   ASSERT_NE(minimum, found.points.end());
   ASSERT_NE(minimum->x, 0) << "the finder's x lies somewhere in the flat stretch";
   ASSERT_TRUE(cursor.StartOn(flat.graph, 0, minimum->x, minimum->xLow, minimum->xHigh));
-  EXPECT_EQ(cursor.Readout(flat.graph), "y1:  x = 0   y = -5");
+  EXPECT_EQ(cursor.Readout(flat.graph), "y1:  x = 0   y = -5   dy/dx = 0");
 }
 
 // A typed x: the cursor stands exactly there, the readout shows it as typed and no noise of the
@@ -208,9 +208,9 @@ TEST(TraceCursor, GoesToATypedPositionAndTheViewFollows) {
   const double pi = std::acos(-1.0);
   cursor.GoTo(f.graph, pi);
   EXPECT_EQ(cursor.position(), pi);
-  EXPECT_EQ(cursor.Readout(f.graph), "y1:  x = 3.141593   y = 0");
+  EXPECT_EQ(cursor.Readout(f.graph), "y1:  x = 3.141593   y = 0   dy/dx = -1");
   cursor.GoTo(f.graph, 0.1);
-  EXPECT_EQ(cursor.Readout(f.graph), "y1:  x = 0.1   y = 0.09983342");
+  EXPECT_EQ(cursor.Readout(f.graph), "y1:  x = 0.1   y = 0.09983342   dy/dx = 0.9950042");
   cursor.Move(f.graph, TraceStep::Right);
   EXPECT_EQ(cursor.position(), f.graph.ColumnToX(203)) << "the keys go on from the column the x lies in";
 
@@ -226,7 +226,7 @@ TEST(TraceCursor, GoesToATypedPositionAndTheViewFollows) {
   polar.graph.equationTexts[0] = "t";
   ASSERT_TRUE(cursor.Start(polar.graph));
   cursor.GoTo(polar.graph, 2.5);
-  EXPECT_EQ(cursor.Readout(polar.graph), "r1:  t = 2.5   r = 2.5   x = -2.002859   y = 1.49618");
+  EXPECT_EQ(cursor.Readout(polar.graph), "r1:  t = 2.5   r = 2.5   x = -2.002859   y = 1.49618   dy/dx = 0.6113143");
 }
 
 // The cross in the curve's colour, with dotted guides to both axes; only the picture given.

@@ -60,6 +60,7 @@ void Application::releaseMouseIfCaptured() {
 }
 
 void Application::replotted() {
+  immediate.UseEquations(graphState.references());
   RefreshPointerCoordinates();
   FollowTrace();
   FollowIntegral();

@@ -41,6 +41,8 @@ class ImmediateWindow {
   // How every line's result shows, those entered before too.
   void UseResultFormat(ResultFormat format);
   ResultFormat resultFormat() const { return resultFormat_; }
+  // The equations its lines may call: the graph's, as last plotted.
+  void UseEquations(const EquationReferences& references) { session_.setReferences(references); }
   // The variables its lines assign, which the equations share.
   SharedVariables& variables() { return session_.variables(); }
 

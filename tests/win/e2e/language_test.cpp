@@ -45,17 +45,6 @@ bool Checked(const OptionsDialog& dialog, int id) {
   return SendMessageA(dialog.item(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-// Types each text into its equation field with real keys.
-testing::AssertionResult TypeEquations(const CorvaneApp& app, const std::vector<std::string>& texts) {
-  for (std::size_t slot = 0; slot < texts.size(); ++slot) {
-    const int field = field::kEquations[slot];
-    if (!app.setText(field, "") || !app.clickControl(field) || !app.typeText(texts[slot]) ||
-        !app.waitForText(field, texts[slot]))
-      return testing::AssertionFailure() << "typing " << texts[slot] << " shows " << app.text(field);
-  }
-  return testing::AssertionSuccess();
-}
-
 class Language : public WithoutStoredPreferences {};
 
 TEST_F(Language, NewFormsTypedPlotAndExportAsTheirOldFormsDraw) {

@@ -126,13 +126,13 @@ TEST_F(Trace, ATypedXTakesTheCursorExactlyThere) {
   ASSERT_TRUE(app().pressKey(VK_RETURN));
   cursor_.GoTo(core_->graph(), 2.5);
   EXPECT_TRUE(ShowsCursor());
-  EXPECT_EQ(app().statusText(kReadout), "y1:  x = 2.5   y = 2.992361");
+  EXPECT_EQ(app().statusText(kReadout), "y1:  x = 2.5   y = 2.992361   dy/dx = -4.005718");
   EXPECT_TRUE(WaitUntil([&] { return app().focus() == graph; }));
 
   ASSERT_TRUE(typedAndEntered("=pi/2"));
   cursor_.GoTo(core_->graph(), std::acos(-1.0) / 2);
   EXPECT_TRUE(ShowsCursor());
-  EXPECT_EQ(app().statusText(kReadout), "y1:  x = 1.570796   y = 5");
+  EXPECT_EQ(app().statusText(kReadout), "y1:  x = 1.570796   y = 5   dy/dx = 0");
 
   ASSERT_TRUE(typed("7"));
   ASSERT_TRUE(app().pressKey(VK_ESCAPE));

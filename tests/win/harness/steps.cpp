@@ -11,6 +11,16 @@ bool EnterEquations(const CorvaneApp& app, const std::vector<std::string>& texts
   return entered;
 }
 
+testing::AssertionResult TypeEquations(const CorvaneApp& app, const std::vector<std::string>& texts) {
+  for (std::size_t slot = 0; slot < texts.size(); ++slot) {
+    const int field = field::kEquations[slot];
+    if (!app.setText(field, "") || !app.clickControl(field) || !app.typeText(texts[slot]) ||
+        !app.waitForText(field, texts[slot]))
+      return testing::AssertionFailure() << "typing " << texts[slot] << " shows " << app.text(field);
+  }
+  return testing::AssertionSuccess();
+}
+
 bool PlotFromStartView(const CorvaneApp& app, const std::vector<std::string>& equations) {
   bool entered = EnterEquations(app, equations);
   // Only what a user can type into: the t fields are disabled in the rectangular mode.

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "harness/corvane_app.h"
 
 namespace corvane::e2e {
@@ -14,6 +16,9 @@ inline long Count(const std::vector<std::string>& lines, const std::string& line
 
 // Types the texts into the equation fields in slot order; the other slots are emptied.
 bool EnterEquations(const CorvaneApp& app, const std::vector<std::string>& texts);
+
+// Types each text into its equation field with real keys, from slot 0 on; the other fields stay.
+testing::AssertionResult TypeEquations(const CorvaneApp& app, const std::vector<std::string>& texts);
 
 // Types the start ranges (-10 to 10 for x, y and t) and the equations, then plots by the menu.
 // True when the plot ran to its redraw.
