@@ -10,8 +10,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/builtins.h"
-#include "engine/expression.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 #include "graph/canvas.h"
@@ -33,12 +31,10 @@ const std::array<const char*, 20> kEquations{
     "sqrt(x)-1", "log(x)", "0", "x", "cos(x)", "mod(x,1)-0.5", "1/sin(x*50)", "x*10^300",
     "exp(x)-2", "abs(x)-1", "0/0", "y=x*x-2"};
 
-double Evaluate(const std::string& text, double x) {
-  corvane::EvalContext context;
-  corvane::registerBuiltins(context);
-  corvane::Expression expression(context);
-  context.setVariable("x", x);
-  return expression.compile(text) && expression.evaluate() ? expression.result() : NAN;
+// The text as the graph's curves see it, the equations it calls among them.
+double Evaluate(const corvane::Graph& graph, const std::string& text, double x) {
+  corvane::EquationFunction function(graph);
+  return function.compile(text) ? function.at(x) : NAN;
 }
 
 }  // namespace
@@ -83,10 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(std::isfinite(p.y) || p.kind == KeyPointKind::Asymptote, "point with y %.17g", p.y);
     // Each check evaluates afresh: an equation that assigns a variable gives the same values.
     const auto f = [&](double x) {
-      const double value = Evaluate(graph.equationTexts[p.curve], x);
-      return p.otherCurve < 0 ? value : value - Evaluate(graph.equationTexts[p.otherCurve], x);
+      const double value = Evaluate(graph, graph.equationTexts[p.curve], x);
+      return p.otherCurve < 0 ? value : value - Evaluate(graph, graph.equationTexts[p.otherCurve], x);
     };
-    corvane::EquationFunction second(corvane::GraphMode::Rectangular, corvane::AngleUnit::Radians, nullptr);
+    corvane::EquationFunction second(graph);
     second.compileDerivative(graph.equationTexts[p.curve], 2);
     const std::string fault = corvane::test::BracketRuleFault(f, p, [&](double x) { return second.at(x); });
     FUZZ_CHECK(fault.empty(), "%s", fault.c_str());
