@@ -6,7 +6,8 @@ namespace corvane::e2e {
 namespace {
 
 // Equations in the variable "@" that compile, with values that are huge, infinite or not a
-// number somewhere, and a few that do not compile.
+// number somewhere, some calling the others (a cycle, an empty slot or another mode refuses
+// them), and a few that do not compile.
 constexpr const char* kExpressions[] = {
     "@",           "sin(@)",      "cos(@)",          "1/@",             "@^@",
     "log(@)",      "sqrt(@)",     "sqrt(-1)",        "exp(@*1000)",     "exp(@)^exp(@)",
@@ -19,13 +20,14 @@ constexpr const char* kExpressions[] = {
     "arctan2(@,@)", "@*sin(1/@)", "mod(@,1e-300)",   "floor(1e300*@)",  "sqrt(@)*log(@)",
     "r",           "y",           "sin(@,@)",        "sin()",           "pi(1)",
     "log(",        "@)",          "1e",              "sin",             "@ @",
+    "y1(@)",       "y2'(@)",      "y1''(@)*y3(@)",   "y8(y1(@))",       "y1'''(@)",
 };
 
 // Pieces of the language in any order: mostly refused by the compiler, sometimes not.
 constexpr const char* kTokens[] = {"x", "t",   "1",  "0",   "2.5", "1e308", "1e-308", ".",
                                    "e", "+",   "-",  "*",   "/",   "^",     "=",      "(",
                                    ")", ",",   "sin", "arctan2", "pi", "mod", "a",    "   ",
-                                   "1d5", "E", "_",  "$",   "x1",  "sqrt("};
+                                   "1d5", "E", "_",  "$",   "x1",  "sqrt(", "y1", "'"};
 
 // Units repeated into texts far beyond the fields' 999 characters.
 constexpr const char* kLongUnits[] = {"x+", "(", "sin(", "-", "1", "t*", "x^", ")", "9", " ",
