@@ -76,8 +76,11 @@ std::string DecimalWithin(double value, double low, double high) {
   // the division only guides), each read exactly from its text.
   for (int step = exponent + 1; step >= exponent - (kShownDigits - 1); --step) {
     const double near = std::floor(value / std::pow(10.0, step));
+    // Near the smallest doubles 10^step rounds to 0, or too coarsely to count multiples of.
+    if (!(std::fabs(near) < 0x1p52)) continue;
     double best = NAN;
-    for (double k = near - 1; k <= near + 2; ++k) {
+    for (int offset = -1; offset <= 2; ++offset) {
+      const double k = near + offset;
       const std::string text = std::to_string(static_cast<long long>(k)) + "e" + std::to_string(step);
       double decimal = 0;
       std::from_chars(text.data(), text.data() + text.size(), decimal);

@@ -128,6 +128,10 @@ TEST(DecimalWithin, ShowsTheShortestDecimalInsideTheInterval) {
       {7.9e-125, -7.9e-125, 2.3e-124, "0"},                       // a value below its uncertainty
       {NAN, 0, 1, "undefined"},
       {5, 6, 7, "5"},                                             // an interval without the value: exact
+      // Among the smallest doubles, where the finest steps are no longer numbers.
+      {4.9406564584124654e-324, 4.9406564584124654e-324, 9.8813129168249309e-324, "9.881313e-324"},
+      {1.4821969375237396e-323, 1.4821969375237396e-323, 1.4821969375237396e-323, "1.482197e-323"},
+      {-1e-320, -1.5e-320, -5e-321, "-9.999889e-321"},           // the double nearest -1e-320
   };
   for (const WithinCase& c : cases) EXPECT_EQ(DecimalWithin(c.value, c.low, c.high), c.text) << c.value;
 }
