@@ -237,9 +237,12 @@ TEST_F(VariablesRun, MinAndMaxBoundTheSliderAndAValueBeyondWidensThem) {
     ASSERT_TRUE(TypeInto(Row(0, variables::kMin), bad));
     EXPECT_TRUE(WaitUntil([&] { return RowText(0, variables::kMin) == "3"; })) << bad;
   }
-  // A value from the console beyond Max widens the range to hold it.
+  // A value from the console beyond Max widens the range to hold it. Typed key by key: a line
+  // put into the input right after the beeps above was taken under load without being entered.
   ASSERT_TRUE(ShowConsole());
-  ASSERT_TRUE(console_->enterWithKey("a=25"));
+  ASSERT_TRUE(console_->typeInput("a=25"));
+  PressKey(VK_RETURN);
+  ASSERT_TRUE(WaitUntil([&] { return TextOf(console_->input()).empty(); })) << "the line was not entered";
   EXPECT_TRUE(RowShows(0, "a", "25"));
   EXPECT_TRUE(WaitUntil([&] { return RowText(0, variables::kMax) == "25" && RowText(0, variables::kMin) == "3"; }));
 }
