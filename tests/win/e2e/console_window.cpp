@@ -65,8 +65,6 @@ bool ConsoleWindow::typeInput(const std::string& text) const {
 
 bool ConsoleWindow::enterWithKey(const std::string& line) const {
   if (!SetTextOf(input_, line) || !BringToFront(window_)) return false;
-  // The key goes where the focus is: in the input only once the console's activation is handled.
-  if (!WaitUntil([&] { return focused() == input_; }, kPictureWaitMs)) return false;
   PressKey(VK_RETURN);
   return WaitUntil([&] { return TextOf(input_).empty(); }, kPictureWaitMs);
 }

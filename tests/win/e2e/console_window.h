@@ -42,7 +42,7 @@ class ConsoleWindow {
   // edit shows it.
   bool typeInput(const std::string& text) const;
   // Types nothing: puts line into the input edit, then presses Enter with the console in front
-  // and the focus in the input, and waits until the input has been taken.
+  // and waits until the input has been taken.
   bool enterWithKey(const std::string& line) const;
   // Puts line into the input edit and clicks "Enter" (returns once the click is handled).
   bool enterWithButton(const std::string& line) const;
