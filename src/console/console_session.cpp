@@ -38,8 +38,9 @@ void ConsoleSession::setAngleUnit(AngleUnit unit) {
   unit_ = unit;
 }
 
-void ConsoleSession::setReferences(EquationReferences references) {
-  references_ = std::move(references);
+void ConsoleSession::setReferences(const EquationReferences& references) {
+  if (references == references_) return;  // every replot offers them; most change nothing
+  references_ = references;
   references_.defineIn(*context_);
 }
 

@@ -34,7 +34,7 @@ class ConsoleSession {
   void setAngleUnit(AngleUnit unit);
   AngleUnit angleUnit() const { return unit_; }
   // The equations later lines may call (y1(2), y1'(0)): the graph's, as last plotted.
-  void setReferences(EquationReferences references);
+  void setReferences(const EquationReferences& references);
 
   EvalContext& context() { return *context_; }
   // The variables the lines assigned (and others set), which the equations see too.

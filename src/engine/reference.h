@@ -14,6 +14,8 @@ namespace corvane {
 struct Reference {
   std::vector<Token> body;  // the postfix of the value (of an assignment, its right side)
   std::string parameter;    // the name the argument stands for, as "x"
+
+  bool operator==(const Reference&) const = default;
 };
 
 // The reference to an equation's text; none for a text that does not compile or holds nothing.

@@ -26,6 +26,8 @@ struct Token {
   double value = 0;             // meaningful for Number only
   int arguments = 0;            // meaningful for Function only: how many its parentheses hold
 
+  bool operator==(const Token&) const = default;
+
   // Stores kind and text, then derives op (Operator) or value (Number).
   void set(TokenKind newKind, std::string_view newText);
 };

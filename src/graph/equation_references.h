@@ -18,6 +18,8 @@ class EquationReferences {
   // A blank slot, or a text that does not compile, is no reference.
   EquationReferences(GraphMode mode, const std::array<std::string, kEquationSlots>& texts);
 
+  bool operator==(const EquationReferences&) const = default;
+
   // The context's references become these, and no others.
   void defineIn(EvalContext& context) const;
   // Whether the equation of the slot, or one it calls, reads the variable: a change of it moves
