@@ -1,14 +1,11 @@
-#include <cmath>
-
-#include "engine/degrees.h"
 #include "graph/curve_plotter.h"
 
 namespace corvane {
 
 void PolarPoint(double r, double t, AngleUnit unit, double& x, double& y) {
-  const bool degrees = unit == AngleUnit::Degrees;
-  x = r * (degrees ? CosDegrees(t) : std::cos(t));
-  y = r * (degrees ? SinDegrees(t) : std::sin(t));
+  const Direction direction = PolarDirection(t, unit);
+  x = r * direction.cos;
+  y = r * direction.sin;
 }
 
 ParametricCurve::ParametricCurve(AngleUnit unit, const SharedVariables* shared) {
@@ -26,7 +23,8 @@ void ParametricCurve::pointsAt(std::span<const double> ts, std::span<double> xs,
   y_.evaluateBatch("t", ts, ys);
 }
 
-PolarCurve::PolarCurve(AngleUnit unit, const SharedVariables* shared) : unit_(unit) {
+PolarCurve::PolarCurve(AngleUnit unit, const SharedVariables* shared, PolarDirections* directions)
+    : unit_(unit), directions_(directions) {
   PreparePlotContext(context_, GraphMode::Polar, unit, shared);
 }
 
@@ -34,7 +32,11 @@ bool PolarCurve::compile(const std::string& rText) { return r_.compile(rText); }
 
 void PolarCurve::pointsAt(std::span<const double> ts, std::span<double> xs, std::span<double> ys) {
   r_.evaluateBatch("t", ts, xs);
-  for (std::size_t i = 0; i < ts.size(); ++i) PolarPoint(xs[i], ts[i], unit_, xs[i], ys[i]);
+  for (std::size_t i = 0; i < ts.size(); ++i) {
+    const Direction direction = directions_ ? directions_->At(ts[i]) : PolarDirection(ts[i], unit_);
+    ys[i] = xs[i] * direction.sin;
+    xs[i] *= direction.cos;
+  }
 }
 
 bool TracePieces(const Graph& graph, int curve, PieceSink& sink) {
@@ -64,7 +66,8 @@ void Graph::PlotParametric(const std::string& xText, const std::string& yText, P
 }
 
 void Graph::PlotPolar(const std::string& rText, Pixel color) {
-  PolarCurve curve(options.angleUnit, sharedVariables);
+  polarDirections_.Prepare(tStart, tStop, options.angleUnit);
+  PolarCurve curve(options.angleUnit, sharedVariables, &polarDirections_);
   if (curve.compile(rText)) TraceCurve(*this, curve, color);
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "graph/plot_segment.h"
 
 namespace corvane {
 
@@ -29,11 +28,6 @@ CurvePen::CurvePen(Canvas& canvas, Pixel color, PenStyle style, CoverageMask& ma
 
 CurvePen::~CurvePen() {
   if (style_.smooth && canvas_.hasPixels()) mask_.BlendInto(canvas_.pixels(), color_);
-}
-
-void CurvePen::Segment(const PenPoint& from, const PenPoint& to) {
-  if (style_.plain()) return DrawPlotSegment(canvas_, from.x, from.y, to.x, to.y, color_);
-  IdealLine(from.exactX, from.exactY, to.exactX, to.exactY);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graph/canvas.h"
+#include "graph/plot_segment.h"
 
 namespace corvane {
 
@@ -71,7 +72,10 @@ class CurvePen {
   // column, so the pieces' overlaps cost nothing.
   void ColumnCurve(std::span<const PenPoint> points, std::span<const std::uint8_t> joined);
   // The piece between any two points, both ends included.
-  void Segment(const PenPoint& from, const PenPoint& to);
+  void Segment(const PenPoint& from, const PenPoint& to) {
+    if (style_.plain()) return DrawPlotSegment(canvas_, from.x, from.y, to.x, to.y, color_);
+    IdealLine(from.exactX, from.exactY, to.exactX, to.exactY);
+  }
 
  private:
   void IdealLine(double x0, double y0, double x1, double y1);

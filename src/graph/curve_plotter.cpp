@@ -8,11 +8,6 @@ namespace corvane {
 
 namespace {
 
-struct CurvePoint {
-  double t;
-  PlotPoint at;  // its step is the index of the piece end, in finest pieces from tStart
-};
-
 // A piece by the places of its ends among the points computed: halving copies two numbers.
 struct Piece {
   std::size_t start, end;
@@ -21,9 +16,11 @@ struct Piece {
 // The pieces of one halving level at a time: those whose ends lie more than sqrt(3) pixels apart
 // are halved, with all their midpoints computed in one call; the others are finished. Halving a
 // piece into two and each half further is what halving the piece and then the rest of it is.
+// The sink's type is known where the pieces are drawn, so that each piece costs no call.
+template <typename Sink>
 class CurveTracer {
  public:
-  CurveTracer(const Graph& graph, CurveFunction& curve, PieceSink& sink) : graph_(graph), curve_(curve), sink_(sink) {
+  CurveTracer(const Graph& graph, CurveFunction& curve, Sink& sink) : graph_(graph), curve_(curve), sink_(sink) {
     points_.reserve(kCurvePieces + 1);
   }
 
@@ -39,7 +36,7 @@ class CurveTracer {
       indices_.clear();
       for (const Piece& piece : pieces_) {
         if (depth < kMaxTraceDepth && farApart(piece)) {
-          add((points_[piece.start].at.step + points_[piece.end].at.step) / 2);
+          add((points_[piece.start].step + points_[piece.end].step) / 2);
           pieces_[halved++] = piece;
         } else {
           finish(piece);
@@ -68,20 +65,21 @@ class CurveTracer {
     if (ts_.empty()) return;
     xs_.resize(ts_.size());
     ys_.resize(ts_.size());
+    pixels_.resize(ts_.size());
     curve_.pointsAt(ts_, xs_, ys_);
-    for (std::size_t i = 0; i < ts_.size(); ++i)
-      points_.push_back({ts_[i], {xs_[i], ys_[i], graph_.PenPointAt(xs_[i], ys_[i]), indices_[i]}});
+    graph_.PenPointsAt(xs_, ys_, pixels_);
+    for (std::size_t i = 0; i < ts_.size(); ++i) points_.push_back({xs_[i], ys_[i], pixels_[i], indices_[i]});
   }
 
   bool farApart(const Piece& piece) const {
-    const PenPoint &start = points_[piece.start].at.pixel, &end = points_[piece.end].at.pixel;
+    const PenPoint &start = points_[piece.start].pixel, &end = points_[piece.end].pixel;
     const double dx = double(end.x) - double(start.x);
     const double dy = double(end.y) - double(start.y);
     return dx * dx + dy * dy > 3;
   }
 
   void finish(const Piece& piece) const {
-    const PlotPoint &start = points_[piece.start].at, &end = points_[piece.end].at;
+    const PlotPoint &start = points_[piece.start], &end = points_[piece.end];
     if (std::isfinite(start.x) && std::isfinite(start.y) && std::isfinite(end.x) && std::isfinite(end.y)) {
       sink_.piece(start, end);
     }
@@ -89,18 +87,19 @@ class CurveTracer {
 
   const Graph& graph_;
   CurveFunction& curve_;
-  PieceSink& sink_;
-  std::vector<CurvePoint> points_;  // every point computed, each once
+  Sink& sink_;
+  std::vector<PlotPoint> points_;  // every point computed, each once; its step is its index among the finest pieces' ends
   std::vector<Piece> pieces_, halves_;
   std::vector<int> indices_;
   std::vector<double> ts_, xs_, ys_;
+  std::vector<PenPoint> pixels_;
 };
 
 // The pieces drawn with the graph's pen as they come.
-class PenPieces final : public PieceSink {
+class PenPieces {
  public:
   PenPieces(Graph& graph, Pixel color) : pen_(graph.Pen(color)) {}
-  void piece(const PlotPoint& from, const PlotPoint& to) override { pen_.Segment(from.pixel, to.pixel); }
+  void piece(const PlotPoint& from, const PlotPoint& to) { pen_.Segment(from.pixel, to.pixel); }
 
  private:
   CurvePen pen_;
@@ -116,7 +115,7 @@ void TraceCurve(const Graph& graph, CurveFunction& curve, PieceSink& sink) { Cur
 
 void TraceCurve(Graph& graph, CurveFunction& curve, Pixel color) {
   PenPieces pen(graph, color);
-  TraceCurve(std::as_const(graph), curve, pen);
+  CurveTracer(std::as_const(graph), curve, pen).trace();
 }
 
 }  // namespace corvane

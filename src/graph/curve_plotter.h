@@ -6,14 +6,12 @@
 
 #include "engine/eval_context.h"
 #include "engine/expression.h"
+#include "graph/curve_pieces.h"
 #include "graph/graph.h"
 #include "graph/plot_pieces.h"
+#include "graph/polar_directions.h"
 
 namespace corvane {
-
-constexpr int kMaxTraceDepth = 10;
-// The finest pieces the subdivision makes: three intervals, each halved kMaxTraceDepth times.
-constexpr int kCurvePieces = 3 << kMaxTraceDepth;
 
 // The parameter of the end of the index-th finest piece (0 to kCurvePieces), computed from the
 // index rather than accumulated, so that the middle of -10 to 10 is 0 exactly.
@@ -51,15 +49,17 @@ class ParametricCurve final : public CurveFunction {
   Expression x_{xContext_}, y_{yContext_};
 };
 
-// x = R(t) cos t, y = R(t) sin t, t and the built-ins in unit, with the shared variables.
+// x = R(t) cos t, y = R(t) sin t, t and the built-ins in unit, with the shared variables; the
+// directions from the memo when one is given (prepared for unit).
 class PolarCurve final : public CurveFunction {
  public:
-  PolarCurve(AngleUnit unit, const SharedVariables* shared);
+  PolarCurve(AngleUnit unit, const SharedVariables* shared, PolarDirections* directions = nullptr);
   bool compile(const std::string& rText);
   void pointsAt(std::span<const double> ts, std::span<double> xs, std::span<double> ys) override;
 
  private:
   AngleUnit unit_;
+  PolarDirections* directions_;
   EvalContext context_;
   Expression r_{context_};
 };

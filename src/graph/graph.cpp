@@ -57,23 +57,29 @@ double Graph::ColumnToX(std::int32_t column) const {
   return xMin + ((xMax - xMin) * column) / canvas_.width();
 }
 
-std::int32_t Graph::XToColumn(double x) const {
-  return Truncate(canvas_.width() * ((x - xMin) / (xMax - xMin)) + 0.5);
-}
-
-std::int32_t Graph::YToRow(double y) const {
-  const std::int32_t fromBottom = Truncate(canvas_.height() * ((y - yMin) / (yMax - yMin)) + 0.5);
-  return Saturate(double(canvas_.height()) - fromBottom);
-}
-
+// The column and the row are the exact ones' distances from the left and the bottom, rounded.
 double Graph::ExactColumn(double x) const { return canvas_.width() * ((x - xMin) / (xMax - xMin)); }
 
-double Graph::ExactRow(double y) const {
-  return double(canvas_.height()) - canvas_.height() * ((y - yMin) / (yMax - yMin));
+double Graph::ExactRow(double y) const { return double(canvas_.height()) - ExactRowFromBottom(y); }
+
+double Graph::ExactRowFromBottom(double y) const { return canvas_.height() * ((y - yMin) / (yMax - yMin)); }
+
+std::int32_t Graph::XToColumn(double x) const { return Truncate(ExactColumn(x) + 0.5); }
+
+std::int32_t Graph::YToRow(double y) const { return RowFromBottom(ExactRowFromBottom(y)); }
+
+std::int32_t Graph::RowFromBottom(double exactFromBottom) const {
+  return Saturate(double(canvas_.height()) - Truncate(exactFromBottom + 0.5));
 }
 
+// Each quotient once: the curve plotters map every point they compute.
 PenPoint Graph::PenPointAt(double x, double y) const {
-  return {XToColumn(x), YToRow(y), ExactColumn(x), ExactRow(y)};
+  const double exactX = ExactColumn(x), fromBottom = ExactRowFromBottom(y);
+  return {Truncate(exactX + 0.5), RowFromBottom(fromBottom), exactX, double(canvas_.height()) - fromBottom};
+}
+
+void Graph::PenPointsAt(std::span<const double> xs, std::span<const double> ys, std::span<PenPoint> points) const {
+  for (std::size_t i = 0; i < xs.size(); ++i) points[i] = PenPointAt(xs[i], ys[i]);
 }
 
 double Graph::RowToY(std::int32_t row) const {

@@ -13,6 +13,7 @@
 #include "graph/equation_references.h"
 #include "graph/graph_options.h"
 #include "graph/integral_area.h"
+#include "graph/polar_directions.h"
 #include "graph/view_history.h"
 #include "graph/shared_variables.h"
 #include "graph/wheel_notches.h"
@@ -92,8 +93,10 @@ class Graph {
   // YToRow before rounding.
   double ExactColumn(double x) const;
   double ExactRow(double y) const;
-  // A piece's end at the point (x, y), for the pens.
+  // A piece's end at the point (x, y), for the pens; and at each of the points (xs[i], ys[i]), in
+  // one loop, for the curve plotters' batches.
   PenPoint PenPointAt(double x, double y) const;
+  void PenPointsAt(std::span<const double> xs, std::span<const double> ys, std::span<PenPoint> points) const;
   // World width of one column and height of one row.
   double ColumnWidth() const { return (xMax - xMin) / canvas_.width(); }
   double RowHeight() const { return (yMax - yMin) / canvas_.height(); }
@@ -166,7 +169,12 @@ class Graph {
  private:
   Canvas& canvas_;
   GraphHost& host_;
+  // The exact row measured from the canvas's bottom edge, and the row it rounds to.
+  double ExactRowFromBottom(double y) const;
+  std::int32_t RowFromBottom(double exactFromBottom) const;
+
   CoverageMask coverage_;  // the smooth pen's, kept from replot to replot
+  PolarDirections polarDirections_;  // the polar plotter's, kept as long as the t range and unit
   // The references of the mode and texts they were last made for: made again only when these change.
   struct ReferenceCache {
     GraphMode mode;

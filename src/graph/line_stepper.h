@@ -31,6 +31,10 @@ class LineStepper {
     std::int64_t error, straightStep, diagonalStep;
   };
   Remaining remaining() const;
+  // The whole walk from (x0, y0) to (x1, y1), as remaining() gives it right after start, for ends
+  // whose differences stay below 2^30 either way: a piece inside the canvas, set up without
+  // 64-bit lengths or an octant.
+  static Remaining Walk(int x0, int y0, int x1, int y1);
 
  private:
   // 64-bit so that ends anywhere in the 32-bit range cannot overflow the lengths.
@@ -41,5 +45,27 @@ class LineStepper {
   std::int64_t a_ = 0, b_ = 0, a1_ = 0;
   bool minorIncreases_ = true;
 };
+
+inline LineStepper::Remaining LineStepper::Walk(int x0, int y0, int x1, int y1) {
+  const int dx = x1 - x0, dy = y1 - y0;
+  const int lengthX = dx < 0 ? -dx : dx, lengthY = dy < 0 ? -dy : dy;
+  // As start: x is the major axis unless y is strictly longer; the major step follows the
+  // direction of the walk, the minor one increases only towards a larger end.
+  const int signX = dx < 0 ? -1 : 1, signY = dy < 0 ? -1 : 1;
+  const bool yMajor = lengthY > lengthX;
+  const int major = yMajor ? lengthY : lengthX, minor = yMajor ? lengthX : lengthY;
+  Remaining walk{};
+  walk.x = x0;
+  walk.y = y0;
+  walk.points = major + 1;
+  walk.majorX = yMajor ? 0 : signX;
+  walk.majorY = yMajor ? signY : 0;
+  walk.minorX = yMajor ? (dx > 0 ? 1 : -1) : 0;
+  walk.minorY = yMajor ? 0 : (dy > 0 ? 1 : -1);
+  walk.error = 2 * minor - major;
+  walk.straightStep = 2 * minor;
+  walk.diagonalStep = 2 * (minor - major);
+  return walk;
+}
 
 }  // namespace corvane

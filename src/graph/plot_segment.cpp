@@ -8,7 +8,32 @@
 
 namespace corvane {
 
-void DrawPlotSegment(Canvas& canvas, std::int32_t x0, std::int32_t y0, std::int32_t x1,
+namespace {
+
+// Every point of a walk that lies inside: no test per pixel, and the walk's steps become steps of
+// a pointer, the minor one taken without a branch.
+void WriteWalk(Pixel* pixels, std::ptrdiff_t width, const LineStepper::Remaining& walk, Pixel color) {
+  const std::ptrdiff_t majorStep = walk.majorX + std::ptrdiff_t(walk.majorY) * width;
+  const std::ptrdiff_t minorStep = walk.minorX + std::ptrdiff_t(walk.minorY) * width;
+  Pixel* pixel = pixels + std::ptrdiff_t(walk.y) * width + walk.x;
+  std::int64_t error = walk.error;
+  *pixel = color;
+  for (std::int64_t left = walk.points - 1; left > 0; --left) {
+    const bool diagonal = error >= 0;
+    pixel += majorStep + (diagonal ? minorStep : 0);
+    error += diagonal ? walk.diagonalStep : walk.straightStep;
+    *pixel = color;
+  }
+}
+
+}  // namespace
+
+void WalkInside(Pixel* pixels, std::uint32_t width, std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                std::int32_t y1, Pixel color) {
+  WriteWalk(pixels, width, LineStepper::Walk(x0, y0, x1, y1), color);
+}
+
+void WalkPlotSegment(Canvas& canvas, std::int32_t x0, std::int32_t y0, std::int32_t x1,
                      std::int32_t y1, Pixel color) {
   if (!canvas.hasPixels()) return;
   const int width = canvas.width(), height = canvas.height();
@@ -22,25 +47,12 @@ void DrawPlotSegment(Canvas& canvas, std::int32_t x0, std::int32_t y0, std::int3
     canvas.plot(x1, y1, color);
     return;
   }
-  LineStepper stepper(x0, y0, x1, y1);
   // The clipped walk writes the same pixels as the full one without visiting far-away columns; a
   // piece with both ends inside is its own clipped walk.
   const auto inside = [&](std::int32_t x, std::int32_t y) { return x >= 0 && x < width && y >= 0 && y < height; };
-  if (!(inside(x0, y0) && inside(x1, y1)) && !stepper.clip(width, height)) return;
-  // Every point of the clipped walk lies inside: no test per pixel, and the walk's steps become
-  // steps of a pointer, the minor one taken without a branch.
-  const LineStepper::Remaining walk = stepper.remaining();
-  const std::ptrdiff_t majorStep = walk.majorX + std::ptrdiff_t(walk.majorY) * width;
-  const std::ptrdiff_t minorStep = walk.minorX + std::ptrdiff_t(walk.minorY) * width;
-  Pixel* pixel = canvas.pixels() + std::ptrdiff_t(walk.y) * width + walk.x;
-  std::int64_t error = walk.error;
-  *pixel = color;
-  for (std::int64_t left = walk.points - 1; left > 0; --left) {
-    const bool diagonal = error >= 0;
-    pixel += majorStep + (diagonal ? minorStep : 0);
-    error += diagonal ? walk.diagonalStep : walk.straightStep;
-    *pixel = color;
-  }
+  if (inside(x0, y0) && inside(x1, y1)) return WalkInside(canvas.pixels(), width, x0, y0, x1, y1, color);
+  LineStepper stepper(x0, y0, x1, y1);
+  if (stepper.clip(width, height)) WriteWalk(canvas.pixels(), width, stepper.remaining(), color);
 }
 
 namespace {

@@ -70,6 +70,18 @@ TEST(PlotSegment, SamePixelsAsTheFullWalkForPiecesInsideAndAcrossTheEdges) {
   }
 }
 
+TEST(PlotSegment, EveryPieceBetweenPixelsInsideIsTheWalk) {
+  // Inside, the walk is set up without the stepper's octants: every direction and every tie
+  // between the axes, from each pixel of a small canvas to each other.
+  Canvas clipped(9, 7), naive(9, 7);
+  clipped.fill(0);
+  naive.fill(0);
+  Pixel color = 1;
+  for (int from = 0; from < 9 * 7; ++from)
+    for (int to = 0; to < 9 * 7; ++to)
+      ASSERT_TRUE(DrawsAsTheWalk(clipped, naive, from % 9, from / 9, to % 9, to / 9, ++color));
+}
+
 TEST(PlotSegment, PiecesToANeighbourAreTheWalk) {
   // A pixel to itself and to each of its eight neighbours, from every pixel of a small canvas and
   // the ring around it, and at the ends of the 32-bit range.
