@@ -26,49 +26,56 @@ class CurveTracer {
 
   void trace() {
     constexpr int kInterval = kCurvePieces / 3;
-    for (int index = 0; index <= kCurvePieces; index += kInterval) add(index);
-    computePoints();
-    for (std::size_t i = 0; i + 1 < points_.size(); ++i) pieces_.push_back({i, i + 1});
+    makeRoom(4);
+    for (int i = 0; i <= 3; ++i) add(i, i * kInterval);
+    computePoints(4);
+    pieces_ = {{0, 1}, {1, 2}, {2, 3}};
     for (int depth = 0; !pieces_.empty(); ++depth) {
       // The pieces to halve move to the front, in order; the others are finished.
+      makeRoom(pieces_.size());
       std::size_t halved = 0;
-      ts_.clear();
-      indices_.clear();
       for (const Piece& piece : pieces_) {
         if (depth < kMaxTraceDepth && farApart(piece)) {
-          add((points_[piece.start].step + points_[piece.end].step) / 2);
+          add(halved, (points_[piece.start].step + points_[piece.end].step) / 2);
           pieces_[halved++] = piece;
         } else {
           finish(piece);
         }
       }
       const std::size_t firstMiddle = points_.size();
-      computePoints();
-      halves_.clear();
+      computePoints(halved);
+      halves_.resize(2 * halved);
       for (std::size_t i = 0; i < halved; ++i) {
         const std::size_t middle = firstMiddle + i;
-        halves_.push_back({pieces_[i].start, middle});
-        halves_.push_back({middle, pieces_[i].end});
+        halves_[2 * i] = {pieces_[i].start, middle};
+        halves_[2 * i + 1] = {middle, pieces_[i].end};
       }
       pieces_.swap(halves_);
     }
   }
 
  private:
-  void add(int index) {
-    indices_.push_back(index);
-    ts_.push_back(CurveParameter(graph_, index));
+  // Room for a batch of count points, written in place by add.
+  void makeRoom(std::size_t count) {
+    if (ts_.size() >= count) return;
+    ts_.resize(count);
+    indices_.resize(count);
   }
 
-  // The points at ts_, after those computed before.
-  void computePoints() {
-    if (ts_.empty()) return;
-    xs_.resize(ts_.size());
-    ys_.resize(ts_.size());
-    pixels_.resize(ts_.size());
-    curve_.pointsAt(ts_, xs_, ys_);
+  void add(std::size_t i, int index) {
+    indices_[i] = index;
+    ts_[i] = CurveParameter(graph_, index);
+  }
+
+  // The first count points added, after those computed before.
+  void computePoints(std::size_t count) {
+    if (count == 0) return;
+    xs_.resize(count);
+    ys_.resize(count);
+    pixels_.resize(count);
+    curve_.pointsAt(std::span(ts_).first(count), xs_, ys_);
     graph_.PenPointsAt(xs_, ys_, pixels_);
-    for (std::size_t i = 0; i < ts_.size(); ++i) points_.push_back({xs_[i], ys_[i], pixels_[i], indices_[i]});
+    for (std::size_t i = 0; i < count; ++i) points_.push_back({xs_[i], ys_[i], pixels_[i], indices_[i]});
   }
 
   bool farApart(const Piece& piece) const {
