@@ -6,7 +6,11 @@
 
 namespace corvane {
 
-std::string ReferenceName(int slot) { return "y" + std::to_string(slot + 1); }
+// Appended rather than "y" + ...: GCC 12 warns falsely of an overlapping copy for that at -O3.
+std::string ReferenceName(int slot) {
+  std::string name = "y";
+  return name += std::to_string(slot + 1);
+}
 
 EquationReferences::EquationReferences(GraphMode mode, const std::array<std::string, kEquationSlots>& texts) {
   if (mode != GraphMode::Rectangular) return;
