@@ -27,6 +27,7 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // rounds each lane as the same operation on a double does.
 using Pair = double __attribute__((vector_size(16)));
 using PairIndex = std::int32_t __attribute__((vector_size(8)));
+using FloatPair = float __attribute__((vector_size(8)));
 constexpr int kPairs = kSubcolumns / 2;
 
 // The floor of values from 0 to 2^31, by truncation.
@@ -120,7 +121,9 @@ bool ClipToRows(double spanLow, double spanHigh, int height, SpanRows& rows) {
   const int firstWhole = first + (first - 0.5 < low);
   int lastWhole = last - (last + 0.5 > high);
   lastWhole -= lastWhole + 0.5 > high;
-  rows = {low, high, first, last, firstWhole, lastWhole};
+  // Held to the rows it reaches, the span gives every row outside them no share (the rounding
+  // may leave a sliver beside them), and those inside the same.
+  rows = {std::max(low, first - 0.5), std::min(high, last + 0.5), first, last, firstWhole, lastWhole};
   return true;
 }
 
@@ -141,10 +144,12 @@ class ColumnSpans {
       const Pair firstWhole = first + (first - 0.5 < low ? one : Pair{});
       Pair lastWhole = last - (last + 0.5 > high ? one : Pair{});
       lastWhole -= lastWhole + 0.5 > high ? one : Pair{};
-      // A subcolumn whose span has no rows inside reaches none, and covers none whole.
-      low_[pair] = inside ? low : Pair{}, high_[pair] = inside ? high : Pair{};
-      first_[pair] = inside ? first : noRow, last_[pair] = inside ? last : -one;
-      lowest = Min(lowest, first_[pair]), highest = Max(highest, last_[pair]);
+      // A subcolumn whose span has no rows inside reaches none, and covers none whole; as
+      // ClipToRows, the span is held to the rows it reaches. Kept in quarters of a row, each
+      // subcolumn's weight: a share is then measured in its weight at once, exactly (a power of two).
+      low_[pair] = inside ? Max(low, first - 0.5) * kSubcolumnWeight : Pair{};
+      high_[pair] = inside ? Min(high, last + 0.5) * kSubcolumnWeight : Pair{};
+      lowest = Min(lowest, inside ? first : noRow), highest = Max(highest, inside ? last : -one);
       firstMiddle = Max(firstMiddle, inside ? firstWhole : Pair{});
       lastMiddle = Min(lastMiddle, inside ? lastWhole : Pair{} + (height - 1));
       spans += inside ? one : Pair{};
@@ -177,26 +182,31 @@ class ColumnSpans {
   Rows<int> middle() const { return middle_; }
   float middleCoverage() const { return static_cast<float>(kSubcolumnWeight) * static_cast<float>(middleSpans_); }
 
-  // A row's coverage: its share of each span, subcolumn by subcolumn, added in floats.
+  // Whether the column was measured by SetLanes.
+  bool lanes() const { return lanes_; }
+
+  // A row's coverage: its share of each span, subcolumn by subcolumn, added in floats. Of a
+  // column measured by SetLanes, or by AddSubcolumn.
+  float LanesCoverageOf(int row) const {
+    const double y = row;
+    const double quarterTop = (y - 0.5) * kSubcolumnWeight, quarterBottom = (y + 0.5) * kSubcolumnWeight;
+    const Pair top{quarterTop, quarterTop}, bottom{quarterBottom, quarterBottom};
+    std::array<FloatPair, kPairs> terms;
+    for (int pair = 0; pair < kPairs; ++pair) {
+      const Pair share = Min(high_[pair], bottom) - Max(low_[pair], top);
+      // A share not counted is added as a zero, which leaves the sum as it is.
+      terms[pair] = __builtin_convertvector(share > 0.0 ? share : Pair{}, FloatPair);
+    }
+    static_assert(kPairs == 2);
+    return terms[0][0] + terms[0][1] + terms[1][0] + terms[1][1];
+  }
   float CoverageOf(int row) const {
     const double y = row;
     float coverage = 0;
-    if (lanes_) {
-      const Pair top = Pair{} + (y - 0.5), bottom = Pair{} + (y + 0.5);
-      for (int pair = 0; pair < kPairs; ++pair) {
-        const Pair share = Min(high_[pair], bottom) - Max(low_[pair], top);
-        const auto counted = (y >= first_[pair]) & (y <= last_[pair]) & (share > 0.0);
-        // A share not counted is added as a zero, which leaves the sum as it is.
-        const Pair terms = counted ? share * kSubcolumnWeight : Pair{};
-        coverage += static_cast<float>(terms[0]);
-        coverage += static_cast<float>(terms[1]);
-      }
-      return coverage;
-    }
     for (int i = 0; i < count_; ++i) {
       const SpanRows& span = spans_[i];
       const double share = std::min(span.high, y + 0.5) - std::max(span.low, y - 0.5);
-      if (row >= span.first && row <= span.last && share > 0) coverage += static_cast<float>(share * kSubcolumnWeight);
+      if (share > 0) coverage += static_cast<float>(share * kSubcolumnWeight);
     }
     return coverage;
   }
@@ -211,9 +221,8 @@ class ColumnSpans {
   int lowest_ = 0, highest_ = -1;
   Rows<int> middle_{0, -1};
   int middleSpans_ = 0;
-  // Lane by lane, by pair of points: each subcolumn's span, rows as doubles, to be compared in the
-  // same lanes; a subcolumn without one reaches no row.
-  std::array<Pair, kPairs> low_, high_, first_, last_;
+  // Lane by lane, by pair of points: each subcolumn's span; a subcolumn without one reaches no row.
+  std::array<Pair, kPairs> low_, high_;
   // Subcolumn by subcolumn.
   std::array<SpanRows, kSubcolumns * kMostSpans> spans_;
   int count_ = 0;
@@ -242,10 +251,15 @@ class ColumnShapes {
         shift_(!style.smooth && style.width % 2 == 0 ? 0.5 : 0.0),
         rows_(points.size()),
         pieces_(points.size()),
-        ends_(points.size(), 0) {
+        ends_(points.size(), 0),
+        sides_(kPiecesBefore + points.size() + kPointsAround + kPiecesAfter + 1, 0) {
     const double limit = 3.0 * height, radius = 0.5 * style.width;
-    reach_ = radius + 1e-6;
-    for (int c = 0; c < count_; ++c) rows_[c] = std::clamp(points[c].exactY, -limit, limit) + shift_;
+    // The half width, and a little more; a NaN row reaches neither side.
+    const double reach = radius + 1e-6;
+    for (int c = 0; c < count_; ++c) {
+      const double row = rows_[c] = std::clamp(points[c].exactY, -limit, limit) + shift_;
+      sides_[c + kPiecesBefore] = (row + reach >= -0.5 ? kBelowTheTop : 0) | (row - reach <= height - 0.5 ? kAboveTheBottom : 0);
+    }
     for (int k = 0; k + 1 < count_; ++k) {
       if (!joined_[k]) continue;
       const double rise = rows_[k + 1] - rows_[k], length = std::sqrt(1 + rise * rise);
@@ -283,12 +297,9 @@ class ColumnShapes {
   // the half width of the rows of the samples that reach it (a little more is taken), so not when
   // those rows all lie above or all below the canvas.
   bool ReachesCanvas(int column) const {
-    double highest = -kInfinity, lowest = kInfinity;
-    for (int k = std::max(0, column - kPiecesBefore); k <= std::min(count_ - 1, column + kPiecesAfter + 1); ++k) {
-      highest = std::max(highest, rows_[k]);
-      lowest = std::min(lowest, rows_[k]);
-    }
-    return !(highest + reach_ < -0.5 || lowest - reach_ > height_ - 0.5);
+    unsigned sides = 0;
+    for (int k = column - kPiecesBefore; k <= column + kPiecesAfter + 1; ++k) sides |= sides_[k + kPiecesBefore];
+    return sides == (kBelowTheTop | kAboveTheBottom);
   }
 
   // The union of the bands and round ends that reach each point of the column, inside the canvas.
@@ -373,10 +384,14 @@ class ColumnShapes {
   int count_, height_;
   double shift_;
   bool grows_ = true;  // whether columns may be measured by growing their union
-  double reach_;       // the half width, and a little more
   std::vector<double> rows_;
   std::vector<Piece> pieces_;
   std::vector<std::uint8_t> ends_;  // the sample ends a joined piece: a round end
+  // Sample k's at k + kPiecesBefore, none beyond the curve (as far as the last column's window
+  // goes): whether the rows within its half width
+  // reach below the canvas's top edge, and above its bottom edge.
+  static constexpr std::uint8_t kBelowTheTop = 1, kAboveTheBottom = 2;
+  std::vector<std::uint8_t> sides_;
   // The round ends' half heights, by the sample's place beside the column and pair of points;
   // -infinity where an end does not reach.
   std::array<std::array<Pair, kPairs>, 2 * kPointsAround + 1> capHalf_{};
@@ -420,19 +435,19 @@ void CurvePen::ColumnCurve(std::span<const PenPoint> points, std::span<const std
         if (alpha > 0) pixel = BlendPixel(pixel, color, static_cast<unsigned>(alpha));
       }
     };
-    const auto eachRow = [&](int row) { return spans.CoverageOf(row); };
-    if (middle.low > middle.high) {
-      draw(lowest, highest, eachRow);
-      continue;
-    }
-    draw(lowest, middle.low - 1, eachRow);
-    if (const float coverage = spans.middleCoverage(); coverage >= 1) {
-      // A pixel the line covers whole takes the colour as it is: what the blend by 255 gives.
-      for (int row = middle.low; row <= middle.high; ++row) top[std::size_t(row) * std::size_t(width)] = solid;
-    } else {
-      draw(middle.low, middle.high, [&](int) { return coverage; });
-    }
-    draw(middle.high + 1, highest, eachRow);
+    const auto drawColumn = [&](auto eachRow) {
+      if (middle.low > middle.high) return draw(lowest, highest, eachRow);
+      draw(lowest, middle.low - 1, eachRow);
+      if (const float coverage = spans.middleCoverage(); coverage >= 1) {
+        // A pixel the line covers whole takes the colour as it is: what the blend by 255 gives.
+        for (int row = middle.low; row <= middle.high; ++row) top[std::size_t(row) * std::size_t(width)] = solid;
+      } else {
+        draw(middle.low, middle.high, [&](int) { return coverage; });
+      }
+      draw(middle.high + 1, highest, eachRow);
+    };
+    if (spans.lanes()) drawColumn([&](int row) { return spans.LanesCoverageOf(row); });
+    else drawColumn([&](int row) { return spans.CoverageOf(row); });
   }
 }
 
