@@ -244,34 +244,38 @@ class Offsets {
 class ColumnShapes {
  public:
   ColumnShapes(std::span<const PenPoint> points, std::span<const std::uint8_t> joined, PenStyle style, int height)
-      : joined_(joined),
-        count_(static_cast<int>(points.size())),
+      : count_(static_cast<int>(points.size())),
         height_(height),
-        // As the segments' ideal line: a plain pen of even width runs half a pixel down and right.
-        shift_(!style.smooth && style.width % 2 == 0 ? 0.5 : 0.0),
-        rows_(points.size()),
-        pieces_(points.size()),
-        ends_(points.size(), 0),
-        sides_(kPiecesBefore + points.size() + kPointsAround + kPiecesAfter + 1, 0) {
+        samples_(kPiecesBefore + points.size() + kPointsAround + kPiecesAfter + 1) {
+    // As the segments' ideal line: a plain pen of even width runs half a pixel down and right.
+    const double shift = !style.smooth && style.width % 2 == 0 ? 0.5 : 0.0;
     const double limit = 3.0 * height, radius = 0.5 * style.width;
     // The half width, and a little more; a NaN row reaches neither side.
     const double reach = radius + 1e-6;
     for (int c = 0; c < count_; ++c) {
-      const double row = rows_[c] = std::clamp(points[c].exactY, -limit, limit) + shift_;
-      sides_[c + kPiecesBefore] = (row + reach >= -0.5 ? kBelowTheTop : 0) | (row - reach <= height - 0.5 ? kAboveTheBottom : 0);
+      const double row = std::clamp(points[c].exactY, -limit, limit) + shift;
+      sample(c).piece.row = row;
+      sample(c).sides = (row + reach >= -0.5 ? kBelowTheTop : 0) | (row - reach <= height - 0.5 ? kAboveTheBottom : 0);
     }
     for (int k = 0; k + 1 < count_; ++k) {
-      if (!joined_[k]) continue;
-      const double rise = rows_[k + 1] - rows_[k], length = std::sqrt(1 + rise * rise);
-      pieces_[k] = {rows_[k], rise, radius * length, radius * std::abs(rise) / length, 1 + rise * rise};
-      ends_[k] = ends_[k + 1] = 1;
+      if (!joined[k]) continue;
+      Piece& piece = sample(k).piece;
+      const double rise = sample(k + 1).piece.row - piece.row, length = std::sqrt(1 + rise * rise);
+      piece = {piece.row, rise, radius * length, radius * std::abs(rise) / length, 1 + rise * rise};
+      sample(k).joined = true;
+      sample(k).end = sample(k + 1).end = true;
       // Rows beyond any number (a range too wide for doubles) are left to the sorted union.
       if (std::isnan(rise)) grows_ = false;
     }
+    // A point's place along a piece is the same at every column: exactly, as x less the piece's
+    // start, both multiples of an eighth.
+    for (int offset = -kPiecesBefore; offset <= kPiecesAfter; ++offset)
+      for (int sub = 0; sub < kSubcolumns; ++sub)
+        along_[offset + kPiecesBefore][sub / 2][sub % 2] = -0.5 + (sub + 0.5) / kSubcolumns - offset - shift;
     for (int offset = -kPointsAround; offset <= kPointsAround; ++offset) {
       bool reaches = false, reachesAll = true;
       for (int sub = 0; sub < kSubcolumns; ++sub) {
-        const double across = -0.5 + (sub + 0.5) / kSubcolumns - offset - shift_;
+        const double across = -0.5 + (sub + 0.5) / kSubcolumns - offset - shift;
         const double half = std::abs(across) < radius ? std::sqrt(radius * radius - across * across) : -kInfinity;
         capHalf_[offset + kPointsAround][sub / 2][sub % 2] = half;
         reaches |= half > 0;
@@ -285,7 +289,7 @@ class ColumnShapes {
     // the other ends, then the pieces beyond: each meets what was there. Only the pieces that can
     // reach a column at all, within their half width beyond their columns and a little more.
     const auto mayReach = [&](int offset) {
-      return offset + shift_ - (radius + 1e-6) <= 0.375 && offset + shift_ + 1 + (radius + 1e-6) >= -0.375;
+      return offset + shift - (radius + 1e-6) <= 0.375 && offset + shift + 1 + (radius + 1e-6) >= -0.375;
     };
     for (const int offset : {-1, 0}) if (mayReach(offset)) nearBands_.add(offset);
     for (const int offset : {-2, 1, -3, 2}) if (mayReach(offset)) farBands_.add(offset);
@@ -298,17 +302,15 @@ class ColumnShapes {
   // those rows all lie above or all below the canvas.
   bool ReachesCanvas(int column) const {
     unsigned sides = 0;
-    for (int k = column - kPiecesBefore; k <= column + kPiecesAfter + 1; ++k) sides |= sides_[k + kPiecesBefore];
+    for (int k = column - kPiecesBefore; k <= column + kPiecesAfter + 1; ++k) sides |= sample(k).sides;
     return sides == (kBelowTheTop | kAboveTheBottom);
   }
 
   // The union of the bands and round ends that reach each point of the column, inside the canvas.
   void Measure(int column, ColumnSpans& spans) const {
-    std::array<Pair, kPairs> x;
-    for (int sub = 0; sub < kSubcolumns; ++sub) x[sub / 2][sub % 2] = column - 0.5 + (sub + 0.5) / kSubcolumns;
     std::array<GrownPair, kPairs> grown;
-    const bool grows = grows_ && column < count_ && ends_[column];
-    if (grows) Grow(column, x, grown);
+    const bool grows = grows_ && sample(column).end;
+    if (grows) Grow(column, grown);
     if (grows && std::none_of(grown.begin(), grown.end(), [](const GrownPair& pair) { return pair.gap[0] > 0 || pair.gap[1] > 0; })) {
       spans.SetLanes({grown[0].grown, grown[1].grown}, height_);
       return;
@@ -323,41 +325,55 @@ class ColumnShapes {
         continue;
       }
       std::array<Span, kMostSpans> gathered, merged;
-      const std::size_t found = PlainSpans(column, x[sub / 2][lane], sub, gathered.data());
+      const std::size_t found = PlainSpans(column, sub, gathered.data());
       spans.AddSubcolumn(merged.data(), SortedUnion(std::span(gathered.data(), found), merged.data()), height_);
     }
   }
 
  private:
-  void Grow(int column, const std::array<Pair, kPairs>& x, std::array<GrownPair, kPairs>& grown) const {
-    const double row = rows_[column];
+  // Sample k's row and piece to the next; none beyond the curve, as far as the columns' windows go.
+  struct Sample {
+    Piece piece;
+    bool joined = false;  // the piece is drawn
+    bool end = false;     // the sample ends a joined piece: a round end
+    // Whether the rows within its half width reach below the canvas's top edge, and above its
+    // bottom edge.
+    std::uint8_t sides = 0;
+  };
+  static constexpr std::uint8_t kBelowTheTop = 1, kAboveTheBottom = 2;
+
+  Sample& sample(int k) { return samples_[k + kPiecesBefore]; }
+  const Sample& sample(int k) const { return samples_[k + kPiecesBefore]; }
+
+  void Grow(int column, std::array<GrownPair, kPairs>& grown) const {
+    const double row = sample(column).piece.row;
     for (int pair = 0; pair < kPairs; ++pair) {
       const Pair& half = capHalf_[kPointsAround][pair];
       grown[pair].grown = {row - half, row + half};
     }
-    const double firstX = x[0][0], lastX = x[kPairs - 1][1];
     // The column's own pieces reach it; the others only where steep enough, so a band that
     // reaches no point within a little more than its reach is not measured.
     const auto addBand = [&](int offset, bool near) {
-      const int k = column + offset;
-      if (k < 0 || k + 1 >= count_ || !joined_[k]) return;
-      const Piece& piece = pieces_[k];
-      const double start = k + shift_, reach = piece.reach + 1e-6;
+      const Sample& from = sample(column + offset);
+      if (!from.joined) return;
+      const Piece& piece = from.piece;
+      const std::array<Pair, kPairs>& along = along_[offset + kPiecesBefore];
+      const double reach = piece.reach + 1e-6;
       if (!near) {
-        if (lastX < start - reach || firstX > start + 1 + reach) return;
-        for (int pair = 0; pair < kPairs; ++pair) grown[pair].add(BandAt(piece, x[pair] - start));
+        if (along[kPairs - 1][1] < -reach || along[0][0] > 1 + reach) return;
+        for (int pair = 0; pair < kPairs; ++pair) grown[pair].add(BandAt(piece, along[pair]));
         return;
       }
       for (int pair = 0; pair < kPairs; ++pair)
-        if (x[pair][1] >= start - reach && x[pair][0] <= start + 1 + reach) grown[pair].add(BandAt(piece, x[pair] - start));
+        if (along[pair][1] >= -reach && along[pair][0] <= 1 + reach) grown[pair].add(BandAt(piece, along[pair]));
     };
     const auto addEnd = [&](int offset) {
-      const int k = column + offset;
-      if (k < 0 || k >= count_ || !ends_[k]) return;
+      const Sample& end = sample(column + offset);
+      if (!end.end) return;
       // Where the end does not reach, its half height is -infinity: no span.
       for (int pair = 0; pair < kPairs; ++pair) {
         const Pair& half = capHalf_[offset + kPointsAround][pair];
-        grown[pair].add({rows_[k] - half, rows_[k] + half});
+        grown[pair].add({end.piece.row - half, end.piece.row + half});
       }
     };
     for (const int offset : nearBands_) addBand(offset, true);
@@ -366,32 +382,28 @@ class ColumnShapes {
   }
 
   // The subcolumn's spans as the plain rule gathers them: the bands by piece, then the round ends.
-  std::size_t PlainSpans(int column, double x, int sub, Span* spans) const {
+  std::size_t PlainSpans(int column, int sub, Span* spans) const {
     std::size_t found = 0;
-    for (int k = std::max(0, column - kPiecesBefore); k <= std::min(count_ - 2, column + kPiecesAfter); ++k) {
-      if (!joined_[k]) continue;
-      const Span span = BandAt(pieces_[k], x - (k + shift_));
+    for (int offset = -kPiecesBefore; offset <= kPiecesAfter; ++offset) {
+      const Sample& from = sample(column + offset);
+      if (!from.joined) continue;
+      const Span span = BandAt(from.piece, along_[offset + kPiecesBefore][sub / 2][sub % 2]);
       if (span.low < span.high) spans[found++] = span;
     }
-    for (int k = std::max(0, column - kPointsAround); k <= std::min(count_ - 1, column + kPointsAround); ++k) {
-      const double half = capHalf_[k - column + kPointsAround][sub / 2][sub % 2];
-      if (ends_[k] && half > 0) spans[found++] = {rows_[k] - half, rows_[k] + half};
+    for (int offset = -kPointsAround; offset <= kPointsAround; ++offset) {
+      const Sample& end = sample(column + offset);
+      const double half = capHalf_[offset + kPointsAround][sub / 2][sub % 2];
+      if (end.end && half > 0) spans[found++] = {end.piece.row - half, end.piece.row + half};
     }
     return found;
   }
 
-  std::span<const std::uint8_t> joined_;
   int count_, height_;
-  double shift_;
   bool grows_ = true;  // whether columns may be measured by growing their union
-  std::vector<double> rows_;
-  std::vector<Piece> pieces_;
-  std::vector<std::uint8_t> ends_;  // the sample ends a joined piece: a round end
-  // Sample k's at k + kPiecesBefore, none beyond the curve (as far as the last column's window
-  // goes): whether the rows within its half width
-  // reach below the canvas's top edge, and above its bottom edge.
-  static constexpr std::uint8_t kBelowTheTop = 1, kAboveTheBottom = 2;
-  std::vector<std::uint8_t> sides_;
+  std::vector<Sample> samples_;  // sample k at k + kPiecesBefore
+  // A point's place along a piece, as a share of its column, by the piece's place beside the
+  // column and pair of points.
+  std::array<std::array<Pair, kPairs>, kPiecesBefore + kPiecesAfter + 1> along_{};
   // The round ends' half heights, by the sample's place beside the column and pair of points;
   // -infinity where an end does not reach.
   std::array<std::array<Pair, kPairs>, 2 * kPointsAround + 1> capHalf_{};
