@@ -351,19 +351,14 @@ class ColumnShapes {
       const Pair& half = capHalf_[kPointsAround][pair];
       grown[pair].grown = {row - half, row + half};
     }
-    // The column's own pieces reach it; the others only where steep enough, so a band that
-    // reaches no point within a little more than its reach is not measured.
-    const auto addBand = [&](int offset, bool near) {
+    // A band reaches a pair of points only within a little more than its reach beyond its
+    // columns: the column's own pieces do, the others only where steep enough.
+    const auto addBand = [&](int offset) {
       const Sample& from = sample(column + offset);
       if (!from.joined) return;
       const Piece& piece = from.piece;
       const std::array<Pair, kPairs>& along = along_[offset + kPiecesBefore];
       const double reach = piece.reach + 1e-6;
-      if (!near) {
-        if (along[kPairs - 1][1] < -reach || along[0][0] > 1 + reach) return;
-        for (int pair = 0; pair < kPairs; ++pair) grown[pair].add(BandAt(piece, along[pair]));
-        return;
-      }
       for (int pair = 0; pair < kPairs; ++pair)
         if (along[pair][1] >= -reach && along[pair][0] <= 1 + reach) grown[pair].add(BandAt(piece, along[pair]));
     };
@@ -376,9 +371,9 @@ class ColumnShapes {
         grown[pair].add({end.piece.row - half, end.piece.row + half});
       }
     };
-    for (const int offset : nearBands_) addBand(offset, true);
+    for (const int offset : nearBands_) addBand(offset);
     for (const int offset : endOffsets_) addEnd(offset);
-    for (const int offset : farBands_) addBand(offset, false);
+    for (const int offset : farBands_) addBand(offset);
   }
 
   // The subcolumn's spans as the plain rule gathers them: the bands by piece, then the round ends.
