@@ -50,26 +50,45 @@ struct Rows {
 };
 using Span = Rows<double>;
 
+// A pair kept on the heap, which 32-bit Windows aligns to 8 bytes only where the vector types take
+// 16 for granted: read and written unaligned.
+using StoredPair __attribute__((aligned(8))) = Pair;
+
 // One joined piece from column k to k + 1, as its band of the line's half width meets a column.
 struct Piece {
-  double row, rise;      // at its start; the rise over its one column
-  double thickness;      // half the band's height at a given x
-  double reach;          // how far beyond its columns the band reaches across
-  double lengthSquared;  // 1 + rise²
+  double row, rise;       // at its start; the rise over its one column
+  double thickness;       // half the band's height at a given x
+  double firstAt, lastAt;  // how far it reaches across: -reach and 1 + reach, of its columns
+  double lengthSquared;   // 1 + rise²
 };
+// The same in both lanes of a pair, for a pair of points at a time.
+struct PairPiece {
+  StoredPair row, rise, thickness, firstAt, lastAt, lengthSquared;
+};
+static_assert(alignof(PairPiece) == alignof(double));
+
+PairPiece InBothLanes(const Piece& piece) {
+  const auto both = [](double value) { return StoredPair{value, value}; };
+  return {both(piece.row), both(piece.rise), both(piece.thickness), both(piece.firstAt), both(piece.lastAt),
+          both(piece.lengthSquared)};
+}
+Piece InFirstLane(const PairPiece& piece) {
+  return {piece.row[0], piece.rise[0], piece.thickness[0], piece.firstAt[0], piece.lastAt[0], piece.lengthSquared[0]};
+}
 
 // The rows the band covers at x, at being x less the piece's start: within the half width of the
 // line, measured across it, and with their foot on the piece; none where it does not reach. A
 // flat piece's divisions give infinities (at is never 0 or 1: a subcolumn lies an eighth of a
 // column off the quarters), so its foot is unbounded and its reach alone cuts it, to its columns.
-template <typename Value>
-Rows<Value> BandAt(const Piece& piece, Value at) {
-  const Value centre = piece.row + at * piece.rise;
-  const Value low = centre - piece.thickness, high = centre + piece.thickness;
+template <typename Value, typename AnyPiece>
+Rows<Value> BandAt(const AnyPiece& piece, Value at) {
+  const Value row = piece.row, rise = piece.rise, thickness = piece.thickness, lengthSquared = piece.lengthSquared;
+  const Value centre = row + at * rise;
+  const Value low = centre - thickness, high = centre + thickness;
   // The foot on the piece: 0 <= (at + (y - row) rise) / (1 + rise²) <= 1.
-  const Value first = piece.row - at / piece.rise, second = piece.row + (piece.lengthSquared - at) / piece.rise;
+  const Value first = row - at / rise, second = row + (lengthSquared - at) / rise;
   const Value footLow = Max(low, Min(first, second)), footHigh = Min(high, Max(first, second));
-  const auto reaches = (at >= -piece.reach) & (at <= 1 + piece.reach) & (footLow < footHigh);
+  const auto reaches = (at >= piece.firstAt) & (at <= piece.lastAt) & (footLow < footHigh);
   const Value none = Value{} + kInfinity;
   return {reaches ? footLow : none, reaches ? footHigh : -none};
 }
@@ -254,14 +273,14 @@ class ColumnShapes {
     const double reach = radius + 1e-6;
     for (int c = 0; c < count_; ++c) {
       const double row = std::clamp(points[c].exactY, -limit, limit) + shift;
-      sample(c).piece.row = row;
+      sample(c).row = row;
       sample(c).sides = (row + reach >= -0.5 ? kBelowTheTop : 0) | (row - reach <= height - 0.5 ? kAboveTheBottom : 0);
     }
     for (int k = 0; k + 1 < count_; ++k) {
       if (!joined[k]) continue;
-      Piece& piece = sample(k).piece;
-      const double rise = sample(k + 1).piece.row - piece.row, length = std::sqrt(1 + rise * rise);
-      piece = {piece.row, rise, radius * length, radius * std::abs(rise) / length, 1 + rise * rise};
+      const double row = sample(k).row, rise = sample(k + 1).row - row, length = std::sqrt(1 + rise * rise);
+      const double reach = radius * std::abs(rise) / length;
+      sample(k).piece = InBothLanes({row, rise, radius * length, -reach, 1 + reach, 1 + rise * rise});
       sample(k).joined = true;
       sample(k).end = sample(k + 1).end = true;
       // Rows beyond any number (a range too wide for doubles) are left to the sorted union.
@@ -333,7 +352,10 @@ class ColumnShapes {
  private:
   // Sample k's row and piece to the next; none beyond the curve, as far as the columns' windows go.
   struct Sample {
-    Piece piece;
+    // Only the flags are cleared: the piece is set where it is drawn, and read nowhere else.
+    Sample() {}
+    double row = 0;
+    PairPiece piece;      // the same in both lanes: measured a pair of points at a time
     bool joined = false;  // the piece is drawn
     bool end = false;     // the sample ends a joined piece: a round end
     // Whether the rows within its half width reach below the canvas's top edge, and above its
@@ -346,7 +368,7 @@ class ColumnShapes {
   const Sample& sample(int k) const { return samples_[k + kPiecesBefore]; }
 
   void Grow(int column, std::array<GrownPair, kPairs>& grown) const {
-    const double row = sample(column).piece.row;
+    const double row = sample(column).row;
     for (int pair = 0; pair < kPairs; ++pair) {
       const Pair& half = capHalf_[kPointsAround][pair];
       grown[pair].grown = {row - half, row + half};
@@ -356,11 +378,10 @@ class ColumnShapes {
     const auto addBand = [&](int offset) {
       const Sample& from = sample(column + offset);
       if (!from.joined) return;
-      const Piece& piece = from.piece;
       const std::array<Pair, kPairs>& along = along_[offset + kPiecesBefore];
-      const double reach = piece.reach + 1e-6;
+      const double firstAt = from.piece.firstAt[0] - 1e-6, lastAt = from.piece.lastAt[0] + 1e-6;
       for (int pair = 0; pair < kPairs; ++pair)
-        if (along[pair][1] >= -reach && along[pair][0] <= 1 + reach) grown[pair].add(BandAt(piece, along[pair]));
+        if (along[pair][1] >= firstAt && along[pair][0] <= lastAt) grown[pair].add(BandAt(from.piece, along[pair]));
     };
     const auto addEnd = [&](int offset) {
       const Sample& end = sample(column + offset);
@@ -368,7 +389,7 @@ class ColumnShapes {
       // Where the end does not reach, its half height is -infinity: no span.
       for (int pair = 0; pair < kPairs; ++pair) {
         const Pair& half = capHalf_[offset + kPointsAround][pair];
-        grown[pair].add({end.piece.row - half, end.piece.row + half});
+        grown[pair].add({end.row - half, end.row + half});
       }
     };
     for (const int offset : nearBands_) addBand(offset);
@@ -382,13 +403,13 @@ class ColumnShapes {
     for (int offset = -kPiecesBefore; offset <= kPiecesAfter; ++offset) {
       const Sample& from = sample(column + offset);
       if (!from.joined) continue;
-      const Span span = BandAt(from.piece, along_[offset + kPiecesBefore][sub / 2][sub % 2]);
+      const Span span = BandAt(InFirstLane(from.piece), along_[offset + kPiecesBefore][sub / 2][sub % 2]);
       if (span.low < span.high) spans[found++] = span;
     }
     for (int offset = -kPointsAround; offset <= kPointsAround; ++offset) {
       const Sample& end = sample(column + offset);
       const double half = capHalf_[offset + kPointsAround][sub / 2][sub % 2];
-      if (end.end && half > 0) spans[found++] = {end.piece.row - half, end.piece.row + half};
+      if (end.end && half > 0) spans[found++] = {end.row - half, end.row + half};
     }
     return found;
   }
