@@ -469,7 +469,8 @@ void CurvePen::ColumnCurve(std::span<const PenPoint> points, std::span<const std
       if (const float coverage = spans.middleCoverage(); coverage >= 1) {
         // A pixel the line covers whole takes the colour as it is: what the blend by 255 gives.
         for (int row = middle.low; row <= middle.high; ++row) top[std::size_t(row) * std::size_t(width)] = solid;
-      } else {
+      } else if (coverage > 0) {
+        // None where no point's span lies on the canvas: every row is then a middle one.
         draw(middle.low, middle.high, [&](int) { return coverage; });
       }
       draw(middle.high + 1, highest, eachRow);
