@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-
 namespace corvane {
 
 void CoverageMask::Prepare(int width, int height) {

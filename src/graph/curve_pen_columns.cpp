@@ -204,8 +204,8 @@ class ColumnSpans {
   // Whether the column was measured by SetLanes.
   bool lanes() const { return lanes_; }
 
-  // A row's coverage: its share of each span, subcolumn by subcolumn, added in floats. Of a
-  // column measured by SetLanes, or by AddSubcolumn.
+  // A row's coverage: its share of each span, subcolumn by subcolumn, added in floats; of a
+  // column measured by SetLanes here, by AddSubcolumn in CoverageOf.
   float LanesCoverageOf(int row) const {
     const double y = row;
     const double quarterTop = (y - 0.5) * kSubcolumnWeight, quarterBottom = (y + 0.5) * kSubcolumnWeight;

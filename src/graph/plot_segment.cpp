@@ -1,8 +1,8 @@
 #include "graph/plot_segment.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstddef>
+#include <cstdlib>
 
 #include "graph/line_stepper.h"
 
@@ -33,26 +33,21 @@ void WalkInside(Pixel* pixels, std::uint32_t width, std::int32_t x0, std::int32_
   WriteWalk(pixels, width, LineStepper::Walk(x0, y0, x1, y1), color);
 }
 
-void WalkPlotSegment(Canvas& canvas, std::int32_t x0, std::int32_t y0, std::int32_t x1,
-                     std::int32_t y1, Pixel color) {
+void WalkAcrossEdges(Canvas& canvas, std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                     Pixel color) {
   if (!canvas.hasPixels()) return;
-  const int width = canvas.width(), height = canvas.height();
-  const std::int32_t limit = 3 * height;
+  const std::int32_t limit = 3 * canvas.height();
   y0 = std::clamp(y0, -limit, limit);
   y1 = std::clamp(y1, -limit, limit);
-  // The finest pieces of the curve plotters join a pixel to itself or to a neighbour: the walk is
-  // its two ends.
+  // A piece to a neighbour is its two ends, those inside written.
   if (std::abs(std::int64_t(x1) - x0) <= 1 && std::abs(std::int64_t(y1) - y0) <= 1) {
     canvas.plot(x0, y0, color);
     canvas.plot(x1, y1, color);
     return;
   }
-  // The clipped walk writes the same pixels as the full one without visiting far-away columns; a
-  // piece with both ends inside is its own clipped walk.
-  const auto inside = [&](std::int32_t x, std::int32_t y) { return x >= 0 && x < width && y >= 0 && y < height; };
-  if (inside(x0, y0) && inside(x1, y1)) return WalkInside(canvas.pixels(), width, x0, y0, x1, y1, color);
+  // The clipped walk writes the same pixels as the full one without visiting far-away columns.
   LineStepper stepper(x0, y0, x1, y1);
-  if (stepper.clip(width, height)) WriteWalk(canvas.pixels(), width, stepper.remaining(), color);
+  if (stepper.clip(canvas.width(), canvas.height())) WriteWalk(canvas.pixels(), canvas.width(), stepper.remaining(), color);
 }
 
 namespace {

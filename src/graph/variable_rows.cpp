@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace corvane {
 
 bool IsSliderRange(const SliderRange& range) {
@@ -60,6 +59,5 @@ std::vector<VariableRow> VariableRows(const SharedVariables& shared, const NameS
   std::sort(rows.begin(), rows.end(), [](const VariableRow& a, const VariableRow& b) { return a.name < b.name; });
   return rows;
 }
-
 
 }  // namespace corvane
